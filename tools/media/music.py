@@ -1,0 +1,33 @@
+"""Music: each `% clip FOLDER/NAME loop|once [VOICE...]` line of a score makes one clip."""
+
+import re
+from functools import partial
+
+import studio
+from job import ASSETS, MEDIA, Job
+from score import Score
+
+CLIP_LINE = re.compile(r"^% clip (\S+) (loop|once)(.*)$", re.MULTILINE)
+LOOSENESS_SECONDS = 0.022
+HALL_SECONDS = 4.0
+HALL_WET = 0.55
+QUALITY = 0.7  # soft piano and pads encode well, and half an hour of them must fit the budget
+
+
+def make(abc, loops, voices, path):
+    score = Score(abc)
+    dry = studio.mix([score.play(voice, LOOSENESS_SECONDS) for voice in voices or score.voices])
+    sound = studio.reverberate(dry, HALL_SECONDS, HALL_WET)
+    if loops:
+        sound = studio.as_loop(sound, score.seconds)
+    else:
+        sound = studio.with_ending(sound, score.seconds + HALL_SECONDS)
+    studio.write_ogg(sound, path, QUALITY)
+
+
+def jobs():
+    for source in sorted((MEDIA / "music").glob("*.abc")):
+        abc = source.read_text()
+        for name, kind, voices in CLIP_LINE.findall(abc):
+            target = ASSETS / "Audio" / f"{name}.ogg"
+            yield Job(source, target, partial(make, abc, kind == "loop", voices.split()))

@@ -1,0 +1,31 @@
+"""Video: each recipe is a Python file whose frame(t) draws one moment as SVG."""
+
+import runpy
+import sys
+from functools import partial
+
+from job import ASSETS, MEDIA, Job, run
+
+FOLDER = MEDIA / "video"
+DEFAULTS = {"SIZE": (640, 360), "FPS": 24, "QUALITY": 6}
+
+
+def make(recipe, path):
+    width, height = recipe["SIZE"]
+    fps = recipe["FPS"]
+    opening = f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}">'
+    for index in range(round(recipe["SECONDS"] * fps)):
+        svg = f"{opening}{recipe['frame'](index / fps)}</svg>"
+        picture = path.with_name(f"{index:05}.png")
+        run("rsvg-convert", "-b", "black", "-o", picture, feed=svg.encode())
+    run("ffmpeg", "-v", "error", "-framerate", fps, "-i", path.with_name("%05d.png"),
+        "-pix_fmt", "yuv420p", "-c:v", "libtheora", "-q:v", recipe["QUALITY"], "-g", 2 * fps,
+        "-fflags", "+bitexact", "-flags", "+bitexact", path)
+
+
+def jobs():
+    # Files that start with an underscore hold drawing code for the recipes to import.
+    sys.path.append(str(FOLDER))
+    for source in sorted(FOLDER.glob("[!_]*.py")):
+        recipe = DEFAULTS | runpy.run_path(str(source))
+        yield Job(source, ASSETS / "Video" / f"{source.stem}.ogv", partial(make, recipe))

@@ -67,7 +67,8 @@ void ReadNetwork(DeviceFacts& facts) {
                 inet_ntop(AF_INET, &address->sin_addr, text, sizeof text));
         }
         const bool leadsOut = (family == AF_INET || family == AF_INET6) &&
-                              (entry->ifa_flags & IFF_RUNNING) && !(entry->ifa_flags & IFF_LOOPBACK);
+                              (entry->ifa_flags & IFF_RUNNING) &&
+                              !(entry->ifa_flags & IFF_LOOPBACK);
         if (leadsOut && facts.reachability != Reachability::LocalArea) {
             // The kernel names mobile broadband interfaces "ww...".
             const bool mobile = std::string_view(entry->ifa_name).starts_with("ww");

@@ -56,7 +56,8 @@ void HttpClient::Send(HttpRequest request, Completion onWorker) {
 void HttpClient::Step() {
     std::erase_if(watched, [](const std::weak_ptr<HttpTransfer::State>& transfer) {
         const auto state = transfer.lock();
-        if (state && state->arriving.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        if (state &&
+            state->arriving.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
             state->response = state->arriving.get();
         }
         return !state || state->response;

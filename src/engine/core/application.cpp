@@ -1,0 +1,130 @@
+#include "engine/core/application.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/platform_events.h"
+#include "engine/core/random.h"
+#include "engine/core/stopwatch.h"
+#include "engine/core/time.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/routine_runner.h"
+#include "engine/scene/scenes.h"
+
+namespace engine {
+namespace {
+
+Application* current = nullptr;
+
+// Only reached where the driver ignores vsync; it keeps such a game from spinning a core.
+constexpr int HighestFrameRate = 250;
+constexpr int MinimisedFrameRate = 20;
+
+}  // namespace
+
+Application& App() {
+    if (current == nullptr) {
+        throw std::logic_error("no application is running");
+    }
+    return *current;
+}
+
+Services& CurrentServices() {
+    return App().GetServices();
+}
+
+Application::Application(AppOptions options) : options(std::move(options)) {
+    if (current != nullptr) {
+        throw std::logic_error("another application is still running");
+    }
+    current = this;
+    services.Get<Time>();
+    services.Emplace<Random>(this->options.seed);
+    services.Emplace<Resources>(this->options.assetFolders);
+    services.Get<PlatformEvents>();
+    services.Get<RoutineRunner>();
+    services.Get<Scenes>();
+}
+
+Application::~Application() {
+    OnQuit.Raise();
+    // Components and resources may lean on any service, so they go first.
+    services.Get<Scenes>().Clear();
+    services.Get<RoutineRunner>().Clear();
+    services.Get<Resources>().Clear();
+    services.Clear();
+    current = nullptr;
+}
+
+void Application::Run() {
+    Stopwatch sinceLastFrame;
+    while (!quitting) {
+        RunFrame(sinceLastFrame.Lap());
+        const double spare = ShortestFrame() - sinceLastFrame.Seconds();
+        std::this_thread::sleep_for(std::chrono::duration<double>(spare));
+    }
+}
+
+void Application::RunFrame(double realSeconds) {
+    Stopwatch stopwatch;
+    Time& time = services.Get<Time>();
+    time.BeginFrame(realSeconds);
+    RunPostedWork();
+    RunPhases(Phase::BeginFrame, Phase::UiEvents);
+    while (time.BeginStep()) {
+        RunPhases(Phase::BeforePhysicsStep, Phase::AfterPhysicsStep);
+        time.EndStep();
+    }
+    RunPhases(Phase::Frame, Phase::Output);
+    cost.simulation = stopwatch.Lap();
+
+    services.RunPhase(Phase::Draw);
+    cost.draw = stopwatch.Lap();
+
+    RunPhases(Phase::AfterDraw, Phase::EndFrame);
+    cost.sceneLoad = services.Get<Scenes>().LoadSecondsOfLastFrame();
+    cost.simulation += stopwatch.Lap() - cost.sceneLoad;
+}
+
+void Application::Post(std::function<void()> work) {
+    const std::lock_guard lock(postedMutex);
+    posted.push_back(std::move(work));
+}
+
+void Application::ReportFocus(bool hasFocus) {
+    if (std::exchange(focused, hasFocus) != hasFocus) {
+        OnFocus.Raise(hasFocus);
+    }
+}
+
+void Application::ReportPause(bool isPaused) {
+    if (std::exchange(paused, isPaused) != isPaused) {
+        OnPause.Raise(isPaused);
+    }
+}
+
+void Application::RunPostedWork() {
+    std::vector<std::function<void()>> due;
+    {
+        const std::lock_guard lock(postedMutex);
+        due.swap(posted);
+    }
+    for (const auto& work : due) {
+        Guarded(nullptr, work);
+    }
+}
+
+void Application::RunPhases(Phase first, Phase last) {
+    for (int phase = static_cast<int>(first); phase <= static_cast<int>(last); ++phase) {
+        services.RunPhase(static_cast<Phase>(phase));
+    }
+}
+
+double Application::ShortestFrame() const {
+    if (paused) {
+        return 1.0 / MinimisedFrameRate;
+    }
+    return 1.0 / (targetFrameRate > 0 ? targetFrameRate : HighestFrameRate);
+}
+
+}  // namespace engine

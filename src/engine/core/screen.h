@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+/// What the game knows of the window and its monitor, and what it asks of them. A real window
+/// keeps this up to date; without one it stands for a 1280x720 window on a monitor of that size.
+class Screen {
+public:
+    /// The drawable area, in pixels.
+    IVec2 Size() const { return size; }
+    float Aspect() const { return static_cast<float>(size.x) / size.y; }
+    /// The monitor's current resolution.
+    IVec2 DisplaySize() const { return displaySize; }
+    /// The resolutions that the monitor offers, smallest first.
+    const std::vector<IVec2>& Resolutions() const { return resolutions; }
+    bool IsFullScreen() const { return fullScreen; }
+    /// The size that the game asked for while not in full screen.
+    IVec2 WindowedSize() const { return windowedSize; }
+
+    /// Takes effect in the next frame. Full screen always has the monitor's own resolution.
+    void SetMode(IVec2 windowed, bool full) {
+        windowedSize = windowed;
+        fullScreen = full;
+    }
+    void SetFullScreen(bool full) { fullScreen = full; }
+
+    // For the window, and for tests that stand in for one.
+    void ReportSize(IVec2 pixels) { size = glm::max(pixels, IVec2(1)); }
+    void ReportDisplay(IVec2 current, std::vector<IVec2> offered) {
+        displaySize = current;
+        resolutions = std::move(offered);
+    }
+
+private:
+    IVec2 size{1280, 720};
+    IVec2 displaySize = size;
+    IVec2 windowedSize = size;
+    std::vector<IVec2> resolutions{size};
+    bool fullScreen = false;
+};
+
+}  // namespace engine

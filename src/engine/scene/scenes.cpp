@@ -1,0 +1,200 @@
+#include "engine/scene/scenes.h"
+
+#include "base/log.h"
+#include "engine/core/stopwatch.h"
+#include "engine/core/time.h"
+#include "engine/scene/node_builder.h"
+#include "engine/scene/pending_scene.h"
+#include "engine/scene/type.h"
+
+namespace engine {
+
+Scenes::Scenes() : persistent(MakeRoot(true)), scene(MakeRoot(true)) {}
+
+Scenes::~Scenes() = default;
+
+SceneLoad Scenes::Load(std::string name) {
+    pending = std::make_shared<PendingScene>(std::move(name), false);
+    return SceneLoad(pending);
+}
+
+SceneLoad Scenes::LoadInBackground(std::string name) {
+    pending = std::make_shared<PendingScene>(std::move(name), true);
+    return SceneLoad(pending);
+}
+
+Ref<Node> Scenes::FindByName(std::string_view name) {
+    Ref<Node> found;
+    Walk(Search::Active, [&](Node& node) { return node.Name() == name && (found = node); });
+    return found;
+}
+
+Ref<Node> Scenes::FindByTag(std::string_view tag) {
+    Ref<Node> found;
+    Walk(Search::Active, [&](Node& node) { return node.Tag() == tag && (found = node); });
+    return found;
+}
+
+std::vector<Ref<Node>> Scenes::FindAllByTag(std::string_view tag) {
+    std::vector<Ref<Node>> found;
+    Walk(Search::Active, [&](Node& node) {
+        if (node.Tag() == tag) {
+            found.emplace_back(node);
+        }
+        return false;
+    });
+    return found;
+}
+
+void Scenes::SendMessage(std::string_view nodeName, std::string_view method, std::string text) {
+    const Ref<Node> node = FindByName(nodeName);
+    const Data argument = Data::Scalar(std::move(text));
+    bool taken = false;
+    for (const auto& component : node ? node->GetComponents<Component>() : std::vector<Ref<Component>>()) {
+        const BoundMember operation =
+            component ? component->GetType().Find(component->Described(), method, 1) : BoundMember{};
+        if (operation) {
+            taken = true;
+            Guarded(component.Get(),
+                    [&] { operation.member->Apply(operation.object, {&argument, 1}, {node}); });
+        }
+    }
+    if (!taken) {
+        base::LogError("nothing on a node \"{}\" takes the message \"{}\"", nodeName, method);
+    }
+}
+
+std::array<Node*, 2> Scenes::RootsSeenFrom(Ref<Node> origin) {
+    Node* root = origin ? origin.Get() : persistent.get();
+    while (root->parent != nullptr) {
+        root = root->parent;
+    }
+    // A scene that is being built must not bind to the one that it is about to replace.
+    return {root, root == persistent.get() ? scene.get() : persistent.get()};
+}
+
+void Scenes::Clear() {
+    pending.reset();
+    while (scene->ChildCount() + persistent->ChildCount() > 0) {
+        DestroyChildren(*scene);
+        DestroyChildren(*persistent);
+    }
+    buried.clear();
+}
+
+void Scenes::OnPhase(Phase phase) {
+    switch (phase) {
+        case Phase::BeginFrame:
+            StartNewComponents();
+            break;
+        case Phase::PhysicsStep:
+            CallAll(&Component::OnPhysicsStep);
+            break;
+        case Phase::Frame:
+            CallAll(&Component::OnFrame);
+            break;
+        case Phase::LateFrame:
+            CallAll(&Component::OnLateFrame);
+            break;
+        case Phase::EndFrame:
+            DestroyDoomed();
+            ChangeSceneIfReady();
+            buried.clear();
+            break;
+        default:
+            break;
+    }
+}
+
+void Scenes::DestroyAt(Node& node, float delay) {
+    doomedNodes.push_back({node, delay > 0 ? The<Time>().Now() + delay : 0});
+}
+
+void Scenes::Bury(std::unique_ptr<Object> object) {
+    NoteTreeChange();
+    buried.push_back(std::move(object));
+}
+
+std::unique_ptr<Node> Scenes::MakeRoot(bool isActive) {
+    std::unique_ptr<Node> root(new Node(""));
+    root->active = isActive;
+    root->activeInScene = isActive;
+    return root;
+}
+
+void Scenes::DestroyChildren(Node& root) {
+    // All are switched off first, so that no OnDisable meets a neighbour that is already gone.
+    root.SetActive(false);
+    for (const Ref<Node>& child : root.Children()) {
+        if (child) {
+            child->DestroyNow();
+        }
+    }
+}
+
+void Scenes::StartNewComponents() {
+    // By index, since one OnStart may enable further components.
+    for (size_t i = 0; i < unstarted.size(); ++i) {
+        Component* component = unstarted[i].Get();
+        if (component && component->running && !std::exchange(component->started, true)) {
+            component->Call(&Component::OnStart);
+        }
+    }
+    unstarted.clear();
+}
+
+void Scenes::CallAll(void (Component::*callback)()) {
+    StartNewComponents();
+    if (std::exchange(versionOfOrder, treeVersion) != treeVersion) {
+        inSceneOrder = persistent->ComponentsInTree();
+        const std::vector<Component*> ofScene = scene->ComponentsInTree();
+        inSceneOrder.insert(inSceneOrder.end(), ofScene.begin(), ofScene.end());
+    }
+    for (Component* component : inSceneOrder) {
+        if (component->running && component->started) {
+            component->Call(callback);
+        }
+    }
+}
+
+void Scenes::DestroyDoomed() {
+    for (const Ref<Component>& component : std::exchange(doomedComponents, {})) {
+        if (component) {
+            component->GetNode().Remove(*component);
+        }
+    }
+    // By index, since an OnDestroy may doom more.
+    for (size_t i = 0; i < doomedNodes.size(); ++i) {
+        if (const Doomed doomed = doomedNodes[i]; doomed.node && doomed.time <= The<Time>().Now()) {
+            doomed.node->DestroyNow();
+        }
+    }
+    std::erase_if(doomedNodes, [](const Doomed& doomed) { return !doomed.node; });
+}
+
+void Scenes::ChangeSceneIfReady() {
+    loadSeconds = 0;
+    if (pending && pending->IsReady()) {
+        const Stopwatch stopwatch;
+        ChangeScene(*std::exchange(pending, nullptr));
+        // A duplicate of a persistent manager has just doomed itself, and must not see a frame.
+        DestroyDoomed();
+        loadSeconds = stopwatch.Seconds();
+    }
+}
+
+void Scenes::ChangeScene(PendingScene& next) {
+    std::unique_ptr<Node> root = MakeRoot(false);
+    try {
+        NodeBuilder::BuildScene(next.Take(), *root);
+    } catch (const std::exception& error) {
+        base::LogError("{}", error.what());
+        return;
+    }
+    DestroyChildren(*scene);
+    Bury(std::exchange(scene, std::move(root)));
+    activeName = next.Name();
+    scene->SetActive(true);
+}
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/core/event.h"
+#include "engine/core/services.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+class Data;
+class PendingScene;
+
+/// The progress of a scene change. A routine waits for it with `co_await Done(load)`.
+class SceneLoad {
+public:
+    explicit SceneLoad(std::weak_ptr<const PendingScene> pending) : pending(std::move(pending)) {}
+
+    /// Also when the load failed, or a later one took its place.
+    bool IsDone() const { return pending.expired(); }
+
+private:
+    std::weak_ptr<const PendingScene> pending;
+};
+
+/// The running scene and the persistent nodes: finds things in them, calls their components in
+/// every frame, and changes the scene.
+class Scenes final : public Service {
+public:
+    Scenes();
+    ~Scenes() override;
+
+    /// The name of the running scene; empty before the first.
+    const std::string& ActiveName() const { return activeName; }
+    /// Changes to "Scenes/<name>.yaml" at the frame's end. A wrong file is logged, with its line,
+    /// and the running scene stays.
+    SceneLoad Load(std::string name);
+    /// The same, but the file is read on another thread while the frames go on.
+    SceneLoad LoadInBackground(std::string name);
+
+    /// A new top-level node.
+    Node& CreateNode(std::string name) { return scene->CreateChild(std::move(name)); }
+
+    // These see active nodes only, unless told otherwise.
+
+    Ref<Node> FindByName(std::string_view name);
+    Ref<Node> FindByTag(std::string_view tag);
+    std::vector<Ref<Node>> FindAllByTag(std::string_view tag);
+
+    template <typename T>
+    Ref<T> FindComponent(Search search = Search::Active) {
+        const Ref<T> found = persistent->GetComponentInChildren<T>(search);
+        return found ? found : scene->GetComponentInChildren<T>(search);
+    }
+
+    template <typename T>
+    std::vector<Ref<T>> FindComponents(Search search = Search::Active) {
+        std::vector<Ref<T>> found = persistent->GetComponentsInChildren<T>(search);
+        for (const Ref<T>& component : scene->GetComponentsInChildren<T>(search)) {
+            found.push_back(component);
+        }
+        return found;
+    }
+
+    /// As Node::Walk, over the persistent nodes and then the scene's.
+    template <typename Visit>
+    bool Walk(Search search, Visit&& visit) {
+        return persistent->Walk(search, visit) || scene->Walk(search, visit);
+    }
+
+    /// Calls the operation `method`, with `text`, on the components of the node of that name.
+    /// Logs an error when nothing takes it.
+    void SendMessage(std::string_view nodeName, std::string_view method, std::string text);
+
+    /// Differs from an earlier reading whenever nodes or components were added, moved or removed.
+    uint64_t TreeVersion() const { return treeVersion; }
+    /// The nameless nodes that hold the top-level nodes which a path at `origin` can name.
+    std::array<Node*, 2> RootsSeenFrom(Ref<Node> origin);
+    double LoadSecondsOfLastFrame() const { return loadSeconds; }
+
+    /// Destroys every node.
+    void Clear();
+    void OnPhase(Phase phase) override;
+
+private:
+    friend class Component;
+    friend class Node;
+    friend class Template;
+
+    struct Doomed {
+        Ref<Node> node;
+        double time;
+    };
+
+    Node& SceneRoot() { return *scene; }
+    Node& PersistentRoot() { return *persistent; }
+    void NoteTreeChange() { ++treeVersion; }
+    void QueueStart(Component& component) { unstarted.emplace_back(component); }
+    void DestroyAt(Node& node, float delay);
+    void DestroyAtFrameEnd(Component& component) { doomedComponents.emplace_back(component); }
+    /// Keeps the memory to the frame's end, since a call into the object may still be running.
+    void Bury(std::unique_ptr<Object> object);
+
+    static std::unique_ptr<Node> MakeRoot(bool isActive);
+    static void DestroyChildren(Node& root);
+    void StartNewComponents();
+    void CallAll(void (Component::*callback)());
+    void DestroyDoomed();
+    void ChangeSceneIfReady();
+    void ChangeScene(PendingScene& next);
+
+    std::unique_ptr<Node> persistent;
+    std::unique_ptr<Node> scene;
+    std::string activeName;
+    std::shared_ptr<PendingScene> pending;
+    double loadSeconds = 0;
+
+    uint64_t treeVersion = 1;
+    uint64_t versionOfOrder = 0;
+    std::vector<Component*> inSceneOrder;
+    std::vector<Ref<Component>> unstarted;
+    std::vector<Doomed> doomedNodes;
+    std::vector<Ref<Component>> doomedComponents;
+    std::vector<std::unique_ptr<Object>> buried;
+};
+
+}  // namespace engine

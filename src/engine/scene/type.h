@@ -1,0 +1,93 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/scene/data.h"
+
+namespace engine {
+
+class Component;
+class Node;
+
+/// Where a value is being read: paths in it start at `origin`, or at the scene when that is absent.
+struct ReadContext {
+    Ref<Node> origin;
+};
+
+/// A field, property or operation that data may name. `object` is an instance of its class.
+class Member {
+public:
+    Member(std::string name, int arity) : name(std::move(name)), arity(arity) {}
+    virtual ~Member() = default;
+
+    /// Sets the value, or calls the operation. With no object, only checks the arguments.
+    virtual void Apply(void* object, std::span<const Data> arguments,
+                       const ReadContext& context) const = 0;
+    /// The value as text, if it can be read.
+    virtual std::optional<std::string> Print(void*) const { return std::nullopt; }
+    /// The value of a number, flag, vector or colour, for animation.
+    virtual std::optional<Vec4> GetNumbers(void*) const { return std::nullopt; }
+    /// Returns false when the member is not made of numbers or cannot be set.
+    virtual bool SetNumbers(void*, Vec4) const { return false; }
+
+    static constexpr int ReadOnly = -1;
+    const std::string name;
+    /// How many arguments Apply takes, or ReadOnly.
+    const int arity;
+};
+
+/// A member together with the object, or the part of it, that it belongs to.
+struct BoundMember {
+    const Member* member = nullptr;
+    void* object = nullptr;
+
+    explicit operator bool() const { return member != nullptr; }
+};
+
+/// What data may set and call on one class. TypeInfo fills it in.
+class Type {
+public:
+    explicit Type(const std::type_info& cppType);
+
+    const std::string& Name() const { return name; }
+    bool IsA(const Type& other) const;
+
+    /// The member of that name, here or in a base; with `arity`, one that takes so many arguments.
+    BoundMember Find(void* object, std::string_view memberName,
+                     std::optional<int> arity = std::nullopt) const;
+    /// Sets the member that is named by the entry's key.
+    void ReadEntry(void* object, const Data& entry, const ReadContext& context) const;
+    /// Sets a member for every entry of `map`.
+    void ReadEntries(void* object, const Data& map, const ReadContext& context) const;
+
+    void Add(Member* owned);
+    void SetBase(const Type& type, void* (*cast)(void*));
+
+private:
+    std::string name;
+    std::vector<std::unique_ptr<Member>> members;
+    const Type* base = nullptr;
+    void* (*toBase)(void*) = nullptr;
+};
+
+/// A class of component that data can name.
+struct ComponentClass {
+    const std::type_info* cppType;
+    const Type& (*type)();
+    Component* (*make)();
+
+    /// Use REGISTER_COMPONENT. Two classes of one name stop the program at its start.
+    static bool Register(std::string_view name, ComponentClass added);
+    static const ComponentClass* Find(std::string_view name);
+    static const ComponentClass* Find(const std::type_info& cppType);
+    static std::vector<std::string> Names();
+};
+
+}  // namespace engine

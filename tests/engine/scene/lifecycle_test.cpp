@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/probe.h"
+#include "engine/scene/scenes.h"
+#include "support/engine/test_app.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+TEST(Lifecycle, CallbacksComeInSceneOrderAndASleepingNodeIsCreatedWhenItWakes) {
+    support::TestApp app;
+    app.LoadScene(R"(
+- {name: A, Probe: , children: [{name: Asleep, active: false, Probe: }]}
+- {name: B, Probe: })");
+    EXPECT_THAT(TakeCalls(), ElementsAre("A.Load", "Asleep.Load", "B.Load", "A.Create", "A.Enable",
+                                         "B.Create", "B.Enable"));
+
+    app.Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("A.Start", "B.Start", "A.Step", "B.Step", "A.Frame",
+                                         "B.Frame", "A.Late", "B.Late"));
+
+    app.NodeAt("Asleep")->SetActive(true);
+    app.NodeAt("A")->SetActive(false);
+    app.NodeAt("A")->SetActive(true);
+    EXPECT_THAT(TakeCalls(), ElementsAre("Asleep.Create", "Asleep.Enable", "A.Disable",
+                                         "Asleep.Disable", "A.Enable", "Asleep.Enable"));
+}
+
+TEST(Lifecycle, DestroyWaitsForTheFramesEndAndAReferenceNeverComesBack) {
+    support::TestApp app;
+    app.LoadScene("[{name: A, Probe: , children: [{name: Child, Probe: }]}]");
+    const Ref<Probe> child = app.Get<Probe>("Child");
+    const Ref<Node> parent = app.NodeAt("A");
+
+    parent->DestroyAfter(0.5f);
+    parent->SetActive(false);
+    app.Run(0.45);
+    EXPECT_TRUE(child);
+    TakeCalls();
+    app.Run(0.1);
+    EXPECT_THAT(TakeCalls(), ElementsAre("A.Destroy", "Child.Destroy"));
+
+    // These take the freed slots.
+    The<Scenes>().CreateNode("New").AddComponent<Probe>();
+    The<Scenes>().CreateNode("New").AddComponent<Probe>();
+    EXPECT_FALSE(parent);
+    EXPECT_THROW(child->Note("x"), std::runtime_error);
+}
+
+TEST(Lifecycle, ANodeMayDestroyItselfAndItsNeighbourInsideACallback) {
+    support::TestApp app;
+    app.LoadScene("[{name: A, Probe: }, {name: B, Probe: }]");
+    app.Get<Probe>("A")->inFrame = [&] {
+        app.NodeAt("B")->DestroyNow();
+        app.NodeAt("A")->DestroyNow();
+        TakeCalls();
+    };
+    app.Step(2);
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+}
+
+TEST(Lifecycle, AnExceptionIsLoggedWithThePathAndEndsThatCallAlone) {
+    support::TestApp app;
+    app.LoadScene("[{name: Top, children: [{name: A, Probe: }]}, {name: B, Probe: }]");
+    app.Get<Probe>("A")->inFrame = [&] { app.Get<Probe>("A")->Throw(); };
+    app.Step();
+    EXPECT_THAT(app.log.TakeErrors(), ElementsAre("/Top/A:Probe: use of an absent Ref<Probe>"));
+    EXPECT_THAT(TakeCalls(), testing::IsSupersetOf({"B.Frame", "A.Late"}));
+}
+
+TEST(Lifecycle, PersistentNodesOutliveASceneChangeInTheBackground) {
+    support::TestApp app;
+    app.LoadScene("[{name: Keep, Probe: }, {name: Drop, Probe: }]");
+    app.WriteAsset("Scenes/Next.yaml", "[{name: Fresh, Probe: {Friend: /Keep}}]");
+    const Ref<Node> dropped = app.NodeAt("Drop");
+    app.NodeAt("Keep")->MakePersistent();
+
+    const SceneLoad load = The<Scenes>().LoadInBackground("Next");
+    EXPECT_FALSE(load.IsDone());
+    app.Step();
+
+    EXPECT_TRUE(load.IsDone());
+    EXPECT_EQ(The<Scenes>().ActiveName(), "Next");
+    EXPECT_FALSE(dropped);
+    EXPECT_EQ(app.Get<Probe>("Fresh")->Friend, app.Get<Probe>("Keep"));
+}
+
+TEST(Lifecycle, AListenerEndsWithItsOwnerAlsoWhileTheEventIsRaised) {
+    support::TestApp app;
+    app.LoadScene("[{name: A, Probe: }, {name: B, Probe: }, {name: C, Probe: }]");
+    Event<const std::string&> event;
+    event.Add(app.Get<Probe>("A"), [&](const std::string&) {
+        app.NodeAt("B")->DestroyNow();
+        TakeCalls();
+        throw std::runtime_error("oops");
+    });
+    for (const char* name : {"B", "C"}) {
+        const Ref<Probe> probe = app.Get<Probe>(name);
+        event.Add(probe, [probe](const std::string& text) { probe->Note(text); });
+    }
+
+    event.Raise("heard");
+
+    EXPECT_THAT(TakeCalls(), ElementsAre("C.heard"));
+    EXPECT_THAT(app.log.TakeErrors(), ElementsAre(HasSubstr("oops")));
+}
+
+TEST(Lifecycle, NamedMessagesReachOperationsWithTheTextUntouched) {
+    support::TestApp app;
+    app.LoadScene("[{name: A, Probe: }]");
+    TakeCalls();
+    The<Scenes>().SendMessage("A", "Note", "{\"a\": [1");
+    The<Scenes>().SendMessage("A", "Missing", "");
+    EXPECT_THAT(TakeCalls(), ElementsAre("A.{\"a\": [1"));
+    EXPECT_THAT(app.log.TakeErrors(), ElementsAre(HasSubstr("Missing")));
+}
+
+TEST(Transform, ComposesThroughAMirroredParent) {
+    support::TestApp app;
+    app.LoadScene(R"(
+- name: Parent
+  at: [10, 0]
+  rotation: 90
+  scale: [-2, 2]
+  children: [{name: Child, at: [1, 0], rotation: 30}])");
+    const Ref<Node> child = app.NodeAt("Child");
+    EXPECT_EQ(child->Position(), Vec2(10, -2));
+    EXPECT_FLOAT_EQ(child->Rotation(), 60);
+
+    app.NodeAt("Parent")->SetRotation(-90);
+    EXPECT_EQ(child->Position(), Vec2(10, 2));
+    child->SetParentKeepingPlace(nullptr);
+    EXPECT_EQ(child->LocalPosition(), Vec2(10, 2));
+    EXPECT_FLOAT_EQ(child->Rotation(), 240);
+}
+
+TEST(Transform, WhatMovesInPhysicsStepsIsDrawnMovingEvenlyButATeleportIsNot) {
+    support::TestApp app;
+    app.LoadScene("[{name: A, Probe: , children: [{name: Hat}]}]");
+    const Ref<Node> walker = app.NodeAt("A");
+    const Ref<Node> hat = app.NodeAt("Hat");
+    app.Get<Probe>("A")->inStep = [&] { walker->Translate({6 * Time::StepLength, 0}); };
+    app.Step(3);
+
+    for (int frame = 0; frame < 12; ++frame) {
+        const float before = hat->DrawnMatrix().origin.x;
+        app.Step();
+        EXPECT_NEAR(hat->DrawnMatrix().origin.x - before, 0.1f, 1e-4f);
+    }
+    walker->SetPosition({50, 0});
+    EXPECT_EQ(hat->DrawnMatrix().origin, Vec2(50, 0));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/probe.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
+#include "support/engine/test_app.h"
+
+namespace engine {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::string_view Lamp = R"(
+Probe: {sum: 1, mood: Wild, Friend: Bulb}
+children:
+  - {name: Bulb, Probe: {tint: [red, 0.5]}}
+)";
+
+TEST(SceneFile, ACopyOfATemplateOverridesFieldByFieldAndFindsItsOwnNodes) {
+    support::TestApp app;
+    app.WriteAsset("Prefab/Lamp.yaml", Lamp);
+    app.LoadScene(R"(
+- template: Prefab/Lamp
+- template: Prefab/Lamp
+  name: Tall
+  layer: Ground
+  Probe: {sum: 2}
+  overrides:
+    Bulb: {at: [0, 3], Probe: {points: [[1, 2], 3], Friend: /Lamp/Bulb}}
+)");
+    const Ref<Probe> tall = app.Get<Probe>("Tall");
+    EXPECT_EQ(tall->sum, 2);
+    EXPECT_EQ(tall->mood, Probe::Mood::Wild);
+    EXPECT_EQ(tall->GetNode().Layer(), 8);
+    EXPECT_EQ(tall->Friend->Path(), "/Tall/Bulb:Probe");
+    EXPECT_EQ(tall->Friend->GetNode().Position(), Vec2(0, 3));
+    EXPECT_EQ(tall->Friend->tint, Color::FromBytes(241, 88, 54).WithAlpha(0.5f));
+    EXPECT_THAT(tall->Friend->points, ElementsAre(Vec2(1, 2), Vec2(3, 3)));
+    EXPECT_EQ(tall->Friend->Friend, app.Get<Probe>("Lamp")->Friend);
+    EXPECT_EQ(app.Get<Probe>("Lamp")->sum, 1);
+}
+
+TEST(SceneFile, InstantiatingCreatesAtOnceAndAWrongTemplateLeavesNothing) {
+    support::TestApp app;
+    app.WriteAsset("Prefab/Lamp.yaml", Lamp);
+    app.WriteAsset("Prefab/Wrong.yaml", "{Probe: {Friend: Nobody}}");
+
+    const Ref<Node> lamp = Instantiate("Prefab/Lamp");
+    EXPECT_THAT(TakeCalls(), ElementsAre("Lamp.Load", "Bulb.Load", "Lamp.Create", "Lamp.Enable",
+                                         "Bulb.Create", "Bulb.Enable"));
+
+    EXPECT_THROW(Instantiate("Prefab/Wrong", lamp), DataError);
+    EXPECT_EQ(lamp->ChildCount(), 1);
+    EXPECT_THROW(Instantiate("../assets/Prefab/Lamp"), std::runtime_error);
+}
+
+TEST(SceneFile, BindingsRunInOrderPastOneThatThrowsOrHasLostItsTarget) {
+    support::TestApp app;
+    app.LoadScene(R"(
+- name: A
+  Probe:
+    OnPoke: [Probe.Throw, Gone:Probe.Note lost, "B:Probe.Add 2, 0.5", B:Probe.mood Wild,
+             "B:at [4, 5]", Probe.Note done]
+- {name: B, Probe: }
+- {name: Gone, Probe: }
+)");
+    app.NodeAt("Gone")->DestroyNow();
+    TakeCalls();
+
+    app.Get<Probe>("A")->OnPoke.Invoke();
+
+    EXPECT_THAT(app.log.TakeErrors(), ElementsAre(HasSubstr("/A: use of an absent")));
+    EXPECT_THAT(TakeCalls(), ElementsAre("A.done"));
+    EXPECT_EQ(app.Get<Probe>("B")->sum, 2.5f);
+    EXPECT_EQ(app.Get<Probe>("B")->mood, Probe::Mood::Wild);
+    EXPECT_EQ(app.NodeAt("B")->Position(), Vec2(4, 5));
+}
+
+TEST(SceneFile, AWrongFileGivesOneErrorWithLineAndNameAndTheRunningSceneStays) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"  Prob: {}", "Prob"},
+        {"  Probe: {summ: 1}", "summ"},
+        {"  Probe: {sum: much}", "much"},
+        {"  Probe: {sum: nan}", "nan"},
+        {"  Probe: {mood: Sleepy}", "Sleepy"},
+        {"  Probe: {Friend: Old}", "Old"},
+        {"  Probe: {OnPoke: Probe.Dance}", "Dance"},
+        {"  Probe: {OnPoke: Probe.Add 1}", "Add"},
+        {"  Probe: {OnPoke: 'Probe.Add 1, two'}", "two"},
+        {"  Probe: {OnPoke: 'Nobody:Probe.Throw'}", "Nobody"},
+        {"  template: Prefab/Absent", "Prefab/Absent"},
+        {"  overrides: {Inner: {at: 1}}", "Inner"},
+        {"  layer: Lava", "Lava"},
+        {"  colour: red", "colour"},
+        {"  name: Again", "name"},
+        {"  at: [1, 2]]", ""},
+    };
+    support::TestApp app;
+    app.LoadScene("[{name: Old, Probe: }]");
+    const Ref<Node> old = app.NodeAt("Old");
+
+    for (const auto& [line, name] : cases) {
+        app.LoadScene("- name: New\n" + line + "\n");
+        EXPECT_THAT(app.log.TakeErrors(),
+                    ElementsAre(AllOf(HasSubstr("Scenes/Test.yaml:2: "), HasSubstr(name))))
+            << line;
+        ASSERT_TRUE(old) << line;
+    }
+}
+
+TEST(SceneFile, ATemplateThatContainsItselfIsRefused) {
+    support::TestApp app;
+    app.WriteAsset("Prefab/Loop.yaml", "children: [{template: Prefab/Loop}]");
+    app.LoadScene("[{template: Prefab/Loop}]");
+    EXPECT_THAT(app.log.TakeErrors(), ElementsAre(HasSubstr("contains itself")));
+}
+
+}  // namespace
+}  // namespace engine

@@ -51,7 +51,9 @@ struct Rect {
     Vec2 min{0};
     Vec2 max{0};
 
-    static Rect Around(Vec2 centre, Vec2 size) { return {centre - size / 2.f, centre + size / 2.f}; }
+    static Rect Around(Vec2 centre, Vec2 size) {
+        return {centre - size / 2.f, centre + size / 2.f};
+    }
     Vec2 Size() const { return max - min; }
     Vec2 Centre() const { return (min + max) / 2.f; }
     bool Contains(Vec2 point) const;

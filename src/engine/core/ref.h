@@ -20,16 +20,17 @@ public:
     Ref(std::nullptr_t) {}
 
     template <typename U>
-        requires std::derived_from<U, Object> && std::convertible_to<U*, T*>
-    Ref(U* object) : target(object), id(object ? object->Id() : ObjectId{}) {}
+    requires std::derived_from<U, Object> && std::convertible_to<U*, T*> Ref(U* object)
+        : target(object), id(object ? object->Id() : ObjectId{}) {}
 
     template <typename U>
-        requires std::derived_from<U, Object> && std::convertible_to<U*, T*>
-    Ref(U& object) : Ref(&object) {}
+    requires std::derived_from<U, Object> && std::convertible_to<U*, T*> Ref(U& object)
+        : Ref(&object) {}
 
     template <typename U>
-        requires(!std::same_as<U, T>) && std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : target(other.Get()), id(other.Id()) {}
+    requires(!std::same_as<U, T>) && std::convertible_to<U*, T*> Ref(const Ref<U>& other)
+        : target(other.Get()),
+    id(other.Id()) {}
 
     /// For the duration of a call only; nullptr when absent.
     T* Get() const { return id.IsAlive() ? target : nullptr; }

@@ -8,26 +8,26 @@
 
 namespace engine {
 
-/// The parts of a frame, in order. Those from BeforePhysicsStep to AfterPhysicsStep repeat for every
-/// physics step that falls into the frame, which may be none.
+/// The parts of a frame, in order. Those from BeforePhysicsStep to AfterPhysicsStep repeat for
+/// every physics step that falls into the frame, which may be none.
 enum class Phase {
-    BeginFrame,        // the last frame's presses are forgotten; new components start
-    PlatformEvents,    // window, key, pointer and gamepad events arrive
-    UiEvents,          // widgets react to them
-    BeforePhysicsStep, // input is latched for the step
-    PhysicsStep,       // Component::OnPhysicsStep
+    BeginFrame,         // the last frame's presses are forgotten; new components start
+    PlatformEvents,     // window, key, pointer and gamepad events arrive
+    UiEvents,           // widgets react to them
+    BeforePhysicsStep,  // input is latched for the step
+    PhysicsStep,        // Component::OnPhysicsStep
     PhysicsTweens,
     Solver,            // bodies move; contact events
     AfterPhysicsStep,  // routines that wait for a step
     Frame,             // Component::OnFrame
     Routines,
     Tweens,
-    Animation,         // timelines and animators
-    LateFrame,         // Component::OnLateFrame
-    Output,            // layout, particles, sound and video catch up with the frame
+    Animation,  // timelines and animators
+    LateFrame,  // Component::OnLateFrame
+    Output,     // layout, particles, sound and video catch up with the frame
     Draw,
-    AfterDraw,         // routines that wait for the frame's end
-    EndFrame,          // destroys and scene changes
+    AfterDraw,  // routines that wait for the frame's end
+    EndFrame,   // destroys and scene changes
 };
 
 /// Base of a service that has work to do in every frame.

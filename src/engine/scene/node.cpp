@@ -24,16 +24,18 @@ void Node::Describe(TypeInfo<Node>& type) {
     type.Query("activeInScene", &Node::IsActiveInScene);
     type.Query("childCount", &Node::ChildCount);
     type.Query("layer", &Node::Layer);
-    type.Operation("layer", +[](Node& node, const Data& layer) {
-        node.SetLayer(The<Project>().ReadLayer(layer));
-    });
+    type.Operation(
+        "layer",
+        +[](Node& node, const Data& layer) { node.SetLayer(The<Project>().ReadLayer(layer)); });
 
     type.Property("at", &Node::LocalPosition, &Node::SetLocalPosition);
     type.Property("rotation", &Node::LocalRotation, &Node::SetLocalRotation);
     type.Property("scale", &Node::LocalScale, &Node::SetLocalScale);
     type.Property("position", &Node::Position, &Node::SetPosition);
-    type.Property("x", [](Node& node) { return node.Position().x; }, &Node::SetX);
-    type.Property("y", [](Node& node) { return node.Position().y; }, &Node::SetY);
+    type.Property(
+        "x", [](Node& node) { return node.Position().x; }, &Node::SetX);
+    type.Property(
+        "y", [](Node& node) { return node.Position().y; }, &Node::SetY);
 
     type.Operation("SetActive", &Node::SetActive);
     type.Operation("SetParent", &Node::SetParentKeepingPlace);

@@ -105,7 +105,8 @@ NodeBuilder::Pending& NodeBuilder::FindOrAddComponent(const Data& entry, Node& n
         return *made;
     }
     // "Collider#2" is a second component of the class "Collider".
-    const ComponentClass* found = ComponentClass::Find(entry.Key().substr(0, entry.Key().find('#')));
+    const ComponentClass* found =
+        ComponentClass::Find(entry.Key().substr(0, entry.Key().find('#')));
     std::unique_ptr<Component> component(found ? found->make() : nullptr);
     if (!component) {
         entry.Fail("unknown component");

@@ -50,13 +50,16 @@ void Scenes::SendMessage(std::string_view nodeName, std::string_view method, std
     const Ref<Node> node = FindByName(nodeName);
     const Data argument = Data::Scalar(std::move(text));
     bool taken = false;
-    for (const auto& component : node ? node->GetComponents<Component>() : std::vector<Ref<Component>>()) {
+    for (const auto& component :
+         node ? node->GetComponents<Component>() : std::vector<Ref<Component>>()) {
         const BoundMember operation =
-            component ? component->GetType().Find(component->Described(), method, 1) : BoundMember{};
+            component ? component->GetType().Find(component->Described(), method, 1)
+                      : BoundMember{};
         if (operation) {
             taken = true;
-            Guarded(component.Get(),
-                    [&] { operation.member->Apply(operation.object, {&argument, 1}, {node}); });
+            Guarded(component.Get(), [&] {
+                operation.member->Apply(operation.object, {&argument, 1}, {node});
+            });
         }
     }
     if (!taken) {

@@ -46,7 +46,8 @@ Target::Target(std::string_view text, const Data& source, const ReadContext& con
                std::optional<int> arity) {
     const size_t colon = text.rfind(':');
     const bool hasPath = colon != text.npos;
-    const Ref<Node> node = hasPath ? FindNode(text.substr(0, colon), context.origin) : context.origin;
+    const Ref<Node> node =
+        hasPath ? FindNode(text.substr(0, colon), context.origin) : context.origin;
     if (hasPath && !node) {
         source.Fail(fmt::format("there is no node \"{}\"", text.substr(0, colon)));
     }
@@ -83,8 +84,9 @@ BoundMember Target::Resolve() const {
         return owner ? BoundMember{member, object} : BoundMember{};
     }
     Component* component = FindInScenes(*soughtType);
-    return component ? component->GetType().Find(component->Described(), member->name, member->arity)
-                     : BoundMember{};
+    return component
+               ? component->GetType().Find(component->Described(), member->name, member->arity)
+               : BoundMember{};
 }
 
 void Target::Bind(Object& newOwner, BoundMember bound) {

@@ -97,7 +97,7 @@ Component* MakeComponent() {
 }  // namespace engine
 
 /// Lets data name the component class T as `name`. For a class whose own name is taken.
-#define REGISTER_COMPONENT_AS(T, name)                                                      \
+#define REGISTER_COMPONENT_AS(T, name)                                                     \
     [[maybe_unused]] static const bool registered##T = ::engine::ComponentClass::Register( \
         name, {&typeid(T), &::engine::TypeOf<T>, &::engine::MakeComponent<T>})
 

@@ -43,7 +43,9 @@ void ReadValue(Ref<Node>& value, const Data& data, const ReadContext& context);
 /// An enumeration is read by name when `std::string_view EnumNames(E)` stands in its namespace
 /// and gives the names of the values 0, 1, 2 ... with spaces between them.
 template <typename E>
-concept NamedEnum = std::is_enum_v<E> && requires(E value) { EnumNames(value); };
+concept NamedEnum = std::is_enum_v<E> && requires(E value) {
+    EnumNames(value);
+};
 
 std::optional<int> FindEnumName(std::string_view names, std::string_view name);
 std::string EnumNameAt(std::string_view names, int index);
@@ -82,16 +84,18 @@ void ReadValue(Asset<T>& value, const Data& data, const ReadContext&) {
 
 /// A class with a notation of its own.
 template <typename T>
-    requires requires(T& value, const Data& data, const ReadContext& context) {
-        value.ReadFrom(data, context);
-    }
+requires requires(T& value, const Data& data, const ReadContext& context) {
+    value.ReadFrom(data, context);
+}
 void ReadValue(T& value, const Data& data, const ReadContext& context) {
     value.ReadFrom(data, context);
 }
 
 /// A plain record that describes its fields.
 template <typename T>
-    requires requires(TypeInfo<T>& type) { T::Describe(type); }
+requires requires(TypeInfo<T>& type) {
+    T::Describe(type);
+}
 void ReadValue(T& value, const Data& data, const ReadContext& context) {
     TypeOf<T>().ReadEntries(&value, data, context);
 }

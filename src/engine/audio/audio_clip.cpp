@@ -1,0 +1,31 @@
+#include "engine/audio/audio_clip.h"
+
+#include "base/log.h"
+#include "engine/audio/vorbis_reader.h"
+#include "engine/scene/resources.h"
+
+namespace engine {
+
+AudioClip::AudioClip(std::filesystem::path file) : file(std::move(file)), name(this->file.stem()) {}
+
+std::shared_ptr<AudioClip> AudioClip::Load(const ResourceFile& file) {
+    return std::make_shared<AudioClip>(file.path);
+}
+
+float AudioClip::Length() const {
+    if (!length) {
+        try {
+            length = static_cast<float>(VorbisReader(file).Seconds());
+        } catch (const std::exception& error) {
+            ReportFault(error.what());
+            length = 0;
+        }
+    }
+    return *length;
+}
+
+void AudioClip::ReportFault(std::string_view reason) const {
+    if (!reported.exchange(true)) base::LogError("Cannot play {}: {}", file.string(), reason);
+}
+
+}  // namespace engine

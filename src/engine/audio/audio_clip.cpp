@@ -25,7 +25,8 @@ float AudioClip::Length() const {
 }
 
 void AudioClip::ReportFault(std::string_view reason) const {
-    if (!reported.exchange(true)) base::LogError("Cannot play {}: {}", file.string(), reason);
+    if (!reported.exchange(true))
+        base::LogError("Cannot play {}: {}", file.string(), reason);
 }
 
 }  // namespace engine

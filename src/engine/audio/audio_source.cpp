@@ -25,7 +25,8 @@ void AudioSource::SetClip(Asset<AudioClip> value) {
 
 void AudioSource::SetVolume(float value) {
     volume = std::isnan(value) ? 0 : Clamp01(value);
-    if (voice) voice->volume = volume;
+    if (voice)
+        voice->volume = volume;
 }
 
 void AudioSource::SetLoops(bool value) {
@@ -40,7 +41,8 @@ void AudioSource::SetLoops(bool value) {
 
 void AudioSource::Play() {
     Stop();
-    if (!IsRunning() || !clip || clip->Length() == 0) return;
+    if (!IsRunning() || !clip || clip->Length() == 0)
+        return;
 
     voice = std::make_shared<Voice>();
     voice->clip = clip;
@@ -51,10 +53,13 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
-    if (voice) std::exchange(voice, nullptr)->stopped = true;
+    if (voice)
+        std::exchange(voice, nullptr)->stopped = true;
 }
 
-bool AudioSource::IsPlaying() const { return voice && (loops || Elapsed() < clip->Length()); }
+bool AudioSource::IsPlaying() const {
+    return voice && (loops || Elapsed() < clip->Length());
+}
 
 float AudioSource::Position() const {
     return IsPlaying() ? static_cast<float>(std::fmod(Elapsed(), clip->Length())) : 0;
@@ -62,9 +67,12 @@ float AudioSource::Position() const {
 
 void AudioSource::OnFrame() {
     // A loop that was turned off near its end has the next round queued already.
-    if (!IsPlaying()) Stop();
+    if (!IsPlaying())
+        Stop();
 }
 
-double AudioSource::Elapsed() const { return The<Time>().RealNow() - startTime; }
+double AudioSource::Elapsed() const {
+    return The<Time>().RealNow() - startTime;
+}
 
 }  // namespace engine

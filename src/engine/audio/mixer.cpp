@@ -27,7 +27,9 @@ bool FeedOrReport(VoiceStream& stream) {
 
 }  // namespace
 
-std::unique_ptr<Mixer> Mixer::OpenDefault() { return Open(alcOpenDevice(nullptr), nullptr); }
+std::unique_ptr<Mixer> Mixer::OpenDefault() {
+    return Open(alcOpenDevice(nullptr), nullptr);
+}
 
 std::unique_ptr<Mixer> Mixer::OpenLoopback(int rate) {
     // clang-format off
@@ -39,12 +41,14 @@ std::unique_ptr<Mixer> Mixer::OpenLoopback(int rate) {
         0};
     // clang-format on
     auto mixer = Open(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
-    if (!mixer) throw std::runtime_error("OpenAL has no loopback device");
+    if (!mixer)
+        throw std::runtime_error("OpenAL has no loopback device");
     return mixer;
 }
 
 std::unique_ptr<Mixer> Mixer::Open(ALCdevice* device, const int* attributes) {
-    if (!device) return nullptr;
+    if (!device)
+        return nullptr;
     ALCcontext* context = alcCreateContext(device, attributes);
     if (!context) {
         alcCloseDevice(device);
@@ -77,9 +81,11 @@ void Mixer::Feed(std::span<const std::shared_ptr<Voice>> newVoices) {
 
     std::vector<ALuint> starting;
     for (const VoiceStream& stream : streams) {
-        if (stream.NeedsStart()) starting.push_back(stream.Source());
+        if (stream.NeedsStart())
+            starting.push_back(stream.Source());
     }
-    if (!starting.empty()) alSourcePlayv(static_cast<ALsizei>(starting.size()), starting.data());
+    if (!starting.empty())
+        alSourcePlayv(static_cast<ALsizei>(starting.size()), starting.data());
 }
 
 void Mixer::Render(std::span<float> samples) {

@@ -8,16 +8,19 @@
 namespace engine {
 
 Sound::Sound() {
-    if (!App().Options().virtualTime) output = Speakers::Open();
+    if (!App().Options().virtualTime)
+        output = Speakers::Open();
 }
 
 SoundRecorder& Sound::Record() {
-    if (!dynamic_cast<SoundRecorder*>(output.get())) output = std::make_unique<SoundRecorder>();
+    if (!dynamic_cast<SoundRecorder*>(output.get()))
+        output = std::make_unique<SoundRecorder>();
     return static_cast<SoundRecorder&>(*output);
 }
 
 void Sound::Start(std::shared_ptr<Voice> voice) {
-    if (output) newVoices.push_back(std::move(voice));
+    if (output)
+        newVoices.push_back(std::move(voice));
 }
 
 void Sound::OnPhase(Phase phase) {

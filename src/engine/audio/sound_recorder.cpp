@@ -29,6 +29,8 @@ void SoundRecorder::Advance(Voices newVoices, double seconds) {
     }
 }
 
-std::vector<float> SoundRecorder::TakeSamples() { return std::exchange(samples, {}); }
+std::vector<float> SoundRecorder::TakeSamples() {
+    return std::exchange(samples, {});
+}
 
 }  // namespace engine

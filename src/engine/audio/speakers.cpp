@@ -29,7 +29,8 @@ Speakers::Speakers(std::unique_ptr<Mixer> mixer)
 Speakers::~Speakers() = default;
 
 void Speakers::Advance(Voices newVoices, double /*seconds*/) {
-    if (newVoices.empty()) return;
+    if (newVoices.empty())
+        return;
     const std::lock_guard lock(mutex);
     waiting.insert(waiting.end(), newVoices.begin(), newVoices.end());
     voicesArrived.notify_one();

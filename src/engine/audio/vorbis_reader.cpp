@@ -23,10 +23,13 @@ VorbisReader::VorbisReader(const std::filesystem::path& path) : file(new OggVorb
     if (channels > 2 || ov_streams(file.get()) != 1) {
         throw std::runtime_error("it is not a single mono or stereo stream");
     }
-    if (Seconds() <= 0) throw std::runtime_error("it is empty");
+    if (Seconds() <= 0)
+        throw std::runtime_error("it is empty");
 }
 
-double VorbisReader::Seconds() const { return ov_time_total(file.get(), -1); }
+double VorbisReader::Seconds() const {
+    return ov_time_total(file.get(), -1);
+}
 
 std::size_t VorbisReader::Read(std::span<std::int16_t> samples) {
     constexpr int BigEndian = std::endian::native == std::endian::big;
@@ -39,15 +42,18 @@ std::size_t VorbisReader::Read(std::span<std::int16_t> samples) {
         const long bytes =
             ov_read(file.get(), reinterpret_cast<char*>(rest.data()),
                     static_cast<int>(rest.size_bytes()), BigEndian, SampleBytes, Signed, nullptr);
-        if (bytes < 0) throw std::runtime_error("its data is damaged");
-        if (bytes == 0) break;
+        if (bytes < 0)
+            throw std::runtime_error("its data is damaged");
+        if (bytes == 0)
+            break;
         count += bytes / SampleBytes;
     }
     return count;
 }
 
 void VorbisReader::Rewind() {
-    if (ov_pcm_seek(file.get(), 0) != 0) throw std::runtime_error("its start is damaged");
+    if (ov_pcm_seek(file.get(), 0) != 0)
+        throw std::runtime_error("its start is damaged");
 }
 
 }  // namespace engine

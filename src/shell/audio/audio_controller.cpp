@@ -36,14 +36,18 @@ void AudioController::Describe(TypeInfo<AudioController>& type) {
 }
 
 void AudioController::OnFrame() {
-    if (std::exchange(playerJump, false)) std::exchange(OnNextJump, {}).Raise();
+    if (std::exchange(playerJump, false))
+        std::exchange(OnNextJump, {}).Raise();
 }
 
 void AudioController::PlayBGM(std::string_view name) {
-    if (!AudioManager::Instance) return;
+    if (!AudioManager::Instance)
+        return;
     for (const BGMAudio& entry : BGMList) {
-        if (entry.name != name) continue;
-        if (entry.stopCurrentBGM) StopAllBGM(ChangeFade);
+        if (entry.name != name)
+            continue;
+        if (entry.stopCurrentBGM)
+            StopAllBGM(ChangeFade);
         const auto playing =
             AudioManager::Instance->PlayBGM(name, MusicVolume, entry.loop, entry.fadeOutTime);
         if (playing && !entry.loop) {
@@ -57,7 +61,8 @@ void AudioController::PlayBGMOnNextJump(std::string name) {
 }
 
 void AudioController::CancelLoop(std::string_view name) {
-    if (!AudioManager::Instance) return;
+    if (!AudioManager::Instance)
+        return;
     for (const BGMAudio& entry : BGMList) {
         if (entry.name == name) {
             AudioManager::Instance->CancelBGMLoop(name, EndAction(entry), entry.fadeOutTime);
@@ -66,18 +71,21 @@ void AudioController::CancelLoop(std::string_view name) {
 }
 
 void AudioController::Stop(std::string_view name) {
-    if (AudioManager::Instance) AudioManager::Instance->Stop(name, StopFade);
+    if (AudioManager::Instance)
+        AudioManager::Instance->Stop(name, StopFade);
 }
 
 void AudioController::StopAllBGM(float duration) {
-    if (!AudioManager::Instance) return;
+    if (!AudioManager::Instance)
+        return;
     AudioManager::Instance->StopAllBGM(duration);
     StopAllRoutines();
 }
 
 std::function<void()> AudioController::EndAction(const BGMAudio& entry) {
     return [self = Ref(this), index = &entry - BGMList.data()] {
-        if (self) self->BGMList.at(index).onAudioEnd.Invoke();
+        if (self)
+            self->BGMList.at(index).onAudioEnd.Invoke();
     };
 }
 

@@ -17,7 +17,8 @@ constexpr float ClearInterval = 2;  // real seconds
 
 void ApplyVolumeFactor(const std::vector<AudioManager::Playing>& objects, float factor) {
     for (const auto& object : objects) {
-        if (object) object->Source->SetVolume(factor * object->PresetVolume);
+        if (object)
+            object->Source->SetVolume(factor * object->PresetVolume);
     }
 }
 
@@ -85,7 +86,8 @@ AudioManager::Playing AudioManager::Play(std::string_view name, float volume, bo
         base::LogWarning("{} 音频不存在！", name);
         return nullptr;
     }
-    if (!AudioPlayerPrefab) throw std::runtime_error("the template AudioPlayer is missing");
+    if (!AudioPlayerPrefab)
+        throw std::runtime_error("the template AudioPlayer is missing");
     const Asset<AudioClip>& clip = entry->second;
 
     const Ref<Node> playerNode = AudioPlayerPrefab->Instantiate(GetNode());
@@ -101,7 +103,8 @@ AudioManager::Playing AudioManager::Play(std::string_view name, float volume, bo
     source.SetLoops(loop);
     source.Play();
 
-    if (!loop) After(clip->Length() - fadeOutTime, [=, this] { Stop(object, fadeOutTime); });
+    if (!loop)
+        After(clip->Length() - fadeOutTime, [=, this] { Stop(object, fadeOutTime); });
     return object;
 }
 
@@ -114,19 +117,22 @@ void AudioManager::Stop(std::string_view name, float duration) {
 }
 
 void AudioManager::Stop(Playing object, float duration) {
-    if (object && !object->IsEnd) Start(FadeOut(object, duration));
+    if (object && !object->IsEnd)
+        Start(FadeOut(object, duration));
 }
 
 Routine AudioManager::FadeOut(Playing object, float duration) {
     co_await NextFrame();
-    if (!object) co_return;
+    if (!object)
+        co_return;
     std::erase(object->IsBGM ? bgms : sounds, object);
 
     const float startVolume = object->Source->Volume();
     for (float left = duration; left > 0; left -= The<Time>().Delta()) {
         object->Source->SetVolume(startVolume * (left / duration) * (left / duration));
         co_await NextFrame();
-        if (!object) co_return;
+        if (!object)
+            co_return;
     }
     object->Source->SetVolume(0);
     object->IsEnd = true;
@@ -134,12 +140,15 @@ Routine AudioManager::FadeOut(Playing object, float duration) {
 }
 
 void AudioManager::StopAllBGM(float duration) {
-    for (const Playing& object : bgms) Stop(object, duration);
-    if (AudioPlayer::Instance) AudioPlayer::Instance->EndChapterBGM();
+    for (const Playing& object : bgms)
+        Stop(object, duration);
+    if (AudioPlayer::Instance)
+        AudioPlayer::Instance->EndChapterBGM();
 }
 
 void AudioManager::StopAllSound(float duration) {
-    for (const Playing& object : sounds) Stop(object, duration);
+    for (const Playing& object : sounds)
+        Stop(object, duration);
 }
 
 void AudioManager::StopAll(float duration) {
@@ -150,12 +159,14 @@ void AudioManager::StopAll(float duration) {
 void AudioManager::CancelBGMLoop(std::string_view name, std::function<void()> onEnd,
                                  float fadeOutTime) {
     for (const Playing& object : bgms) {
-        if (!IsNamed(object, name)) continue;
+        if (!IsNamed(object, name))
+            continue;
         AudioSource& source = *object->Source;
         source.SetLoops(false);
         After(source.Clip()->Length() - source.Position() - fadeOutTime, [=, this] {
             Stop(object, fadeOutTime);
-            if (onEnd) onEnd();
+            if (onEnd)
+                onEnd();
         });
     }
 }
@@ -178,19 +189,22 @@ void AudioManager::SetVolume(Playing object, float volume) {
 AudioManager::Playing AudioManager::FindAudio(std::string_view name) const {
     for (const auto* list : {&bgms, &sounds}) {
         for (const Playing& object : *list) {
-            if (IsNamed(object, name)) return object;
+            if (IsNamed(object, name))
+                return object;
         }
     }
     return nullptr;
 }
 
 void AudioManager::SetPerformance(bool value) {
-    if (std::exchange(performance, value) != value) LoadClips(value);
+    if (std::exchange(performance, value) != value)
+        LoadClips(value);
 }
 
 void AudioManager::LoadClips(bool forPerformance) {
     audioDictionary.clear();
-    for (const char* folder : {"Audio/Sounds", forPerformance ? "Audio/Performance" : "Audio/Musics"}) {
+    for (const char* folder :
+         {"Audio/Sounds", forPerformance ? "Audio/Performance" : "Audio/Musics"}) {
         for (const auto& clip : The<Resources>().LoadAll<AudioClip>(folder)) {
             audioDictionary.emplace(clip->Name(), clip);
         }
@@ -199,7 +213,8 @@ void AudioManager::LoadClips(bool forPerformance) {
 
 void AudioManager::ClearEnded() {
     for (const Playing& object : std::exchange(ends, {})) {
-        if (object) object->GetNode().Destroy();
+        if (object)
+            object->GetNode().Destroy();
     }
 }
 

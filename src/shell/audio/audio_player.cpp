@@ -43,7 +43,8 @@ void AudioPlayer::OnStart() {
 }
 
 void AudioPlayer::OnFrame() {
-    if (!isPlayingChapterBGM) return;
+    if (!isPlayingChapterBGM)
+        return;
     const float most = FadeSpeed * The<Time>().Delta();
     currentVolume = MoveTowards(currentVolume, targetVolume, most);
     currentUpVolume = MoveTowards(currentUpVolume, targetUpVolume, most);
@@ -53,7 +54,8 @@ void AudioPlayer::OnFrame() {
 
 void AudioPlayer::PlayChapterBGM(int chapter) {
     player = The<Scenes>().FindByTag("Player");
-    if (std::exchange(isPlayingChapterBGM, true)) return;
+    if (std::exchange(isPlayingChapterBGM, true))
+        return;
 
     const auto playLoop = [](const std::string& name) {
         return AudioManager::Instance->PlayBGM(name, MAXVOLUME, /*loop=*/true);
@@ -80,8 +82,10 @@ void AudioPlayer::ChooseTargetVolumes() {
 }
 
 void AudioPlayer::ApplyVolumes() {
-    if (walking) AudioManager::SetVolume(walking, currentVolume);
-    if (walking_up) AudioManager::SetVolume(walking_up, currentUpVolume);
+    if (walking)
+        AudioManager::SetVolume(walking, currentVolume);
+    if (walking_up)
+        AudioManager::SetVolume(walking_up, currentUpVolume);
 }
 
 }  // namespace shell

@@ -15,11 +15,13 @@ void AudioUtils::Describe(engine::TypeInfo<AudioUtils>& type) {
 }
 
 void AudioUtils::StopAll(float duration) {
-    if (AudioManager::Instance) AudioManager::Instance->StopAll(duration);
+    if (AudioManager::Instance)
+        AudioManager::Instance->StopAll(duration);
 }
 
 void AudioUtils::PlayerChapterBGM(int chapter) {
-    if (AudioPlayer::Instance) AudioPlayer::Instance->PlayChapterBGM(chapter);
+    if (AudioPlayer::Instance)
+        AudioPlayer::Instance->PlayChapterBGM(chapter);
 }
 
 void AudioUtils::PlaySound(std::string_view name) {

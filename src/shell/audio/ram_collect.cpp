@@ -14,7 +14,8 @@ void RamCollect::Describe(TypeInfo<RamCollect>& type) {
 }
 
 void RamCollect::Release(Ref<Node> object) {
-    if (object) object->DestroyNow();
+    if (object)
+        object->DestroyNow();
     // A destroyed node holds on to its resources until the frame's end.
     App().Post([] { The<Resources>().ReleaseUnused(); });
 }

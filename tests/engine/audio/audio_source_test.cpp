@@ -124,7 +124,8 @@ TEST(SpeakersTest, TheFeederTakesAVoiceAndLetsGoOfItWhenItStops) {
     speakers.Advance({voice}, 0);
     EXPECT_GT(voice.use_count(), 1);
     voice->stopped = true;
-    while (voice.use_count() > 1) std::this_thread::yield();
+    while (voice.use_count() > 1)
+        std::this_thread::yield();
 }
 
 }  // namespace

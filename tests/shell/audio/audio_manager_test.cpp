@@ -128,7 +128,8 @@ TEST_F(AudioManagerTest, ACancelledLoopMayEndAfterItsScene) {
 }
 
 TEST_F(AudioManagerTest, TheStepNotesComeRoundAfterThirtyTwo) {
-    for (int step = 1; step <= 32; ++step) AudioPlayer::Instance->PlayStep(false);
+    for (int step = 1; step <= 32; ++step)
+        AudioPlayer::Instance->PlayStep(false);
     AudioPlayer::Instance->PlayStep(true);
     EXPECT_TRUE(Manager().IsPlaying("Walking_Bright_01"));
     EXPECT_TRUE(Manager().IsPlaying("Walking_Bright_32"));

@@ -1,5 +1,6 @@
 // Checks on the baked clips themselves.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio_clip.h"

@@ -1,0 +1,172 @@
+#include "engine/render/batcher.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/render/sprite.h"
+
+namespace engine {
+namespace {
+
+/// One of the lines, along x or along y, that cut a sprite into quads.
+struct Cut {
+    float position = 0;
+    float uv = 0;
+    float alpha = 1;
+};
+
+/// `before` and `after` are the borders, as fractions of the sprite's `length`.
+std::vector<Cut> Slice(float from, float to, float length, float before, float after) {
+    if (before + after <= 0)
+        return {{from, 0}, {to, 1}};
+    // Borders that do not fit shrink together.
+    const float scale =
+        std::copysign(std::min(length, std::abs(to - from) / (before + after)), to - from);
+    return {{from, 0}, {from + before * scale, before}, {to - after * scale, 1 - after}, {to, 1}};
+}
+
+/// Lets both ends fade out over one pixel, centred on where they were.
+void Feather(std::vector<Cut>& cuts, float pixel) {
+    const Cut first = cuts.front();
+    const Cut last = cuts.back();
+    const float span = last.position - first.position;
+    const float half = std::copysign(std::min(pixel, std::abs(span)) / 2, span);
+    const auto [low, high] = std::minmax({first.position + half, last.position - half});
+    for (Cut& cut : cuts)
+        cut.position = std::clamp(cut.position, low, high);
+    cuts.insert(cuts.begin(), {first.position - half, first.uv, 0});
+    cuts.push_back({last.position + half, last.uv, 0});
+}
+
+bool IsUpright(const Affine& transform) {
+    const Vec2 x = glm::abs(transform.x);
+    return std::min(x.x, x.y) <= 1e-4f * std::max(x.x, x.y);
+}
+
+}  // namespace
+
+void Batcher::Begin(const View& next) {
+    view = next;
+    allVertices.clear();
+    allIndices.clear();
+    batches.clear();
+    clips.clear();
+}
+
+Vec2 Batcher::PixelsPerUnit(const Affine& toWorld) const {
+    const Affine toPixels = view.worldToPixels * toWorld;
+    return {glm::length(toPixels.x), glm::length(toPixels.y)};
+}
+
+void Batcher::AddTriangles(const Paint& paint, const Affine& toWorld,
+                           std::span<const Vertex> vertices,
+                           std::span<const std::uint32_t> indices) {
+    indices = indices.first(indices.size() / 3 * 3);
+    if (indices.empty())
+        return;
+    if (std::ranges::max(indices) >= vertices.size()) {
+        throw std::out_of_range("a triangle names a vertex that does not exist");
+    }
+    const std::uint32_t first = AddVertices(paint, toWorld, vertices, indices.size());
+    for (const std::uint32_t index : indices)
+        allIndices.push_back(first + index);
+}
+
+void Batcher::AddTriangles(const Paint& paint, const Affine& toWorld,
+                           std::span<const Vertex> vertices) {
+    const std::size_t count = vertices.size() / 3 * 3;
+    if (count == 0)
+        return;
+    const std::uint32_t first = AddVertices(paint, toWorld, vertices, count);
+    for (std::uint32_t i = 0; i < count; ++i)
+        allIndices.push_back(first + i);
+}
+
+void Batcher::AddGrid(const Paint& paint, const Affine& toWorld, std::span<const Vertex> vertices,
+                      std::size_t columns) {
+    if (columns < 2 || vertices.size() < 2 * columns)
+        return;
+    const std::size_t rows = vertices.size() / columns;
+    const std::uint32_t first =
+        AddVertices(paint, toWorld, vertices, 6 * (rows - 1) * (columns - 1));
+    for (std::size_t row = 0; row + 1 < rows; ++row) {
+        for (std::size_t column = 0; column + 1 < columns; ++column) {
+            const std::uint32_t below = first + row * columns + column;
+            const std::uint32_t above = below + columns;
+            allIndices.insert(allIndices.end(),
+                              {below, below + 1, above + 1, below, above + 1, above});
+        }
+    }
+}
+
+void Batcher::AddSprite(Paint paint, const Affine& toWorld, const Sprite& sprite, const Rect& area,
+                        Color color, float borderScale) {
+    const Vec2 pixelsPerUnit = PixelsPerUnit(toWorld);
+    const Vec2 pixels = area.Size() * pixelsPerUnit;
+    if (pixels.x == 0 || pixels.y == 0)
+        return;
+
+    const Vec2 size = sprite.size;
+    const Sprite::Border& border = sprite.border;
+    std::vector<Cut> columns = Slice(area.min.x, area.max.x, size.x * borderScale,
+                                     border.left / size.x, border.right / size.x);
+    std::vector<Cut> rows = Slice(area.min.y, area.max.y, size.y * borderScale,
+                                  border.bottom / size.y, border.top / size.y);
+    // Upright edges stay hard, so that sprites laid side by side show no seam.
+    if (!IsUpright(view.worldToPixels * toWorld)) {
+        Feather(columns, 1 / pixelsPerUnit.x);
+        Feather(rows, 1 / pixelsPerUnit.y);
+    }
+
+    std::vector<Vertex> vertices;
+    vertices.reserve(rows.size() * columns.size());
+    for (const Cut& row : rows) {
+        for (const Cut& column : columns) {
+            vertices.push_back({{column.position, row.position}, {column.uv, row.uv}, color});
+            vertices.back().color.a *= column.alpha * row.alpha;
+        }
+    }
+    paint.texture = sprite.texture;
+    AddGrid(paint, toWorld, vertices, columns.size());
+}
+
+void Batcher::PushClip(const Affine& toWorld, const Rect& area) {
+    const Affine toPixels = view.worldToPixels * toWorld;
+    const Vec2 start = toPixels.Point(area.min);
+    Rect box{start, start};
+    for (const Vec2 corner :
+         {area.max, Vec2(area.min.x, area.max.y), Vec2(area.max.x, area.min.y)}) {
+        const Vec2 pixel = toPixels.Point(corner);
+        box = {glm::min(box.min, pixel), glm::max(box.max, pixel)};
+    }
+    const Rect outer = clips.empty() ? Rect{{0, 0}, view.pixelSize} : clips.back();
+    clips.push_back(
+        {glm::clamp(box.min, outer.min, outer.max), glm::clamp(box.max, outer.min, outer.max)});
+}
+
+void Batcher::PopClip() {
+    if (!clips.empty())
+        clips.pop_back();
+}
+
+std::uint32_t Batcher::AddVertices(const Paint& paint, const Affine& toWorld,
+                                   std::span<const Vertex> vertices, std::size_t indexCount) {
+    const auto first = static_cast<std::uint32_t>(allVertices.size());
+    bool opaque = !paint.texture && !paint.material && paint.mask == MaskInteraction::None;
+    for (Vertex vertex : vertices) {
+        vertex.position = toWorld.Point(vertex.position);
+        opaque = opaque && vertex.color.a >= 1;
+        allVertices.push_back(vertex);
+    }
+
+    const auto clip = clips.empty() ? std::nullopt : std::optional(clips.back());
+    const bool continues = !batches.empty() && batches.back().paint == paint &&
+                           batches.back().clip == clip && batches.back().opaque == opaque;
+    if (!continues) {
+        batches.push_back({paint, clip, opaque, static_cast<std::uint32_t>(allIndices.size())});
+    }
+    batches.back().indexCount += indexCount;
+    return first;
+}
+
+}  // namespace engine

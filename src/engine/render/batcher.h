@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Material;
+class Texture;
+struct Sprite;
+
+struct Vertex {
+    Vec2 position{0, 0};
+    Vec2 uv{0, 0};
+    Color color{1, 1, 1, 1};
+};
+
+/// How something is affected by the sprite masks that its camera sees.
+enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+
+inline std::string_view EnumNames(MaskInteraction) {
+    return "None VisibleInsideMask VisibleOutsideMask";
+}
+
+/// What triangles are painted with.
+struct Paint {
+    std::shared_ptr<const Texture> texture;    ///< none: the material's "_MainTex", or plain white
+    std::shared_ptr<const Material> material;  ///< none: the texture times the vertex colour
+    MaskInteraction mask = MaskInteraction::None;
+
+    bool operator==(const Paint&) const = default;
+};
+
+/// What is being drawn into. The space is the world for a camera; for an overlay it is the
+/// screen's pixels, from the lower left corner.
+struct View {
+    Affine worldToPixels;  ///< to pixels from the viewport's lower left corner
+    Vec2 pixelSize{0, 0};  ///< of the viewport
+};
+
+/// Collects triangles in the order they are to be drawn, joining neighbours of the same paint
+/// into one draw call. It touches no graphics device.
+class Batcher {
+public:
+    /// One draw call.
+    struct Batch {
+        Paint paint;
+        std::optional<Rect> clip;  ///< in the view's pixels
+        bool opaque = false;       ///< needs no blending
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+    };
+
+    /// Forgets what was collected and starts on another view.
+    void Begin(const View& view);
+    const View& CurrentView() const { return view; }
+    /// How many of the view's pixels one unit along x and along y of a local space covers.
+    Vec2 PixelsPerUnit(const Affine& toWorld) const;
+
+    /// Three indices make a triangle. Throws on an index outside `vertices`.
+    void AddTriangles(const Paint& paint, const Affine& toWorld, std::span<const Vertex> vertices,
+                      std::span<const std::uint32_t> indices);
+    /// Three vertices make a triangle.
+    void AddTriangles(const Paint& paint, const Affine& toWorld, std::span<const Vertex> vertices);
+    /// Rows of `columns` vertices each, joined into quads.
+    void AddGrid(const Paint& paint, const Affine& toWorld, std::span<const Vertex> vertices,
+                 std::size_t columns);
+    /// Stretches a sprite over `area`, its borders kept at `borderScale` local units for each
+    /// world unit. The paint's texture is ignored. Turned sprites get smooth edges.
+    void AddSprite(Paint paint, const Affine& toWorld, const Sprite& sprite, const Rect& area,
+                   Color color, float borderScale = 1);
+
+    /// Until the matching PopClip, nothing is drawn outside the upright box around `area`.
+    void PushClip(const Affine& toWorld, const Rect& area);
+    void PopClip();
+    void PopAllClips() { clips.clear(); }
+
+    /// Positions are in the world.
+    const std::vector<Vertex>& Vertices() const { return allVertices; }
+    const std::vector<std::uint32_t>& Indices() const { return allIndices; }
+    const std::vector<Batch>& Batches() const { return batches; }
+
+private:
+    /// Returns the index of the first vertex added.
+    std::uint32_t AddVertices(const Paint& paint, const Affine& toWorld,
+                              std::span<const Vertex> vertices, std::size_t indexCount);
+
+    View view;
+    std::vector<Vertex> allVertices;
+    std::vector<std::uint32_t> allIndices;
+    std::vector<Batch> batches;
+    std::vector<Rect> clips;
+};
+
+}  // namespace engine

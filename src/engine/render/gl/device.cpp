@@ -1,0 +1,226 @@
+#include "engine/render/gl/device.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+
+#include "base/log.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr const char* PlainSource = "vec4 Shade() { return MainTexture(uv) * tint; }";
+constexpr const char* ColoredSource = R"(
+uniform vec4 _Color;
+vec4 Shade() { return MainTexture(uv) * tint * Premultiplied(_Color); }
+)";
+
+void SetBlend(Shader::Blend blend) {
+    glEnable(GL_BLEND);
+    switch (blend) {
+        case Shader::Blend::Normal:
+            return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        case Shader::Blend::Add:
+            return glBlendFunc(GL_ONE, GL_ONE);
+        case Shader::Blend::Multiply:
+            return glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+        case Shader::Blend::Replace:
+            return glDisable(GL_BLEND);
+    }
+}
+
+void SetScissor(const Rect& pixels) {
+    const glm::ivec2 min = glm::round(pixels.min);
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(pixels.max)) - min, 0);
+    glScissor(min.x, min.y, size.x, size.y);
+}
+
+void DescribeAttribute(GLuint index, GLint floats, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+template <typename T>
+void Upload(GLenum buffer, const std::vector<T>& items) {
+    glBufferData(buffer, items.size() * sizeof(T), items.data(), GL_STREAM_DRAW);
+}
+
+}  // namespace
+
+void Target::FitTexture(IVec2 size) {
+    if (texture && IVec2(viewport.Size()) == size)
+        return;
+    texture = std::make_shared<Texture>(size.x, size.y);
+    viewport = {{0, 0}, size};
+}
+
+Device::Device()
+    : plainShader(std::make_shared<Shader>("the plain shader", PlainSource)),
+      coloredShader(std::make_shared<Shader>("the coloured shader", ColoredSource)),
+      white(std::make_shared<Texture>(Bitmap(1, 1, {255, 255, 255, 255}))) {
+    builtIns.SetColor({1, 1, 1, 1});
+
+    glGenVertexArrays(1, &vertexArray);
+    glBindVertexArray(vertexArray);
+    glGenBuffers(buffers.size(), buffers.data());
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    DescribeAttribute(0, 2, offsetof(Vertex, position));
+    DescribeAttribute(1, 2, offsetof(Vertex, uv));
+    DescribeAttribute(2, 4, offsetof(Vertex, color));
+    glEnable(GL_SCISSOR_TEST);
+    glDisable(GL_DITHER);
+}
+
+Device::~Device() {
+    glDeleteBuffers(buffers.size(), buffers.data());
+    glDeleteVertexArrays(1, &vertexArray);
+}
+
+void Device::Clear(const Target& target, Color color) {
+    Bind(target);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Device::Draw(const Target& target, const Batcher& batcher, const DrawSettings& settings) {
+    if (batcher.Batches().empty())
+        return;
+    Bind(target);
+    Upload(GL_ARRAY_BUFFER, batcher.Vertices());
+    Upload(GL_ELEMENT_ARRAY_BUFFER, batcher.Indices());
+
+    const Affine& toPixels = batcher.CurrentView().worldToPixels;
+    const Vec2 corner = target.viewport.min;
+    const Vec2 size = target.viewport.Size();
+    const Vec2 toClip = 2.0f / size;
+    builtIns.SetVector("_ViewAxes", {toPixels.x * toClip, toPixels.y * toClip});
+    builtIns.SetVector("_ViewOrigin", {toPixels.origin * toClip - 1.0f, 0, 0});
+    builtIns.SetVector("_Viewport", {corner, size});
+    mask = settings.mask;
+
+    for (const Batcher::Batch& batch : batcher.Batches()) {
+        SetScissor(batch.clip ? Rect{corner + batch.clip->min, corner + batch.clip->max}
+                              : target.viewport);
+        DrawBatch(batch, settings);
+    }
+    mask.reset();
+}
+
+Bitmap Device::Read(const Target& target) {
+    Bind(target);
+    const glm::ivec2 corner = target.viewport.min;
+    const glm::ivec2 size = target.viewport.Size();
+    Bitmap bitmap(size.x, size.y);
+    glReadPixels(corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels());
+    for (int y = 0; y < size.y / 2; ++y) {
+        std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + size.x,
+                         &bitmap.At(0, size.y - 1 - y));
+    }
+    return bitmap;
+}
+
+bool Device::Supports(const Shader& shader) {
+    return ProgramFor(shader, {.textured = true}) != nullptr;
+}
+
+void Device::BeginFrame() {
+    textures.DropOrphans();
+    programs.DropOrphans();
+    drawCalls = 0;
+}
+
+void Device::Finish() {
+    glFinish();
+}
+
+void Device::Bind(const Target& target) {
+    if (target.texture) {
+        textures.For(*target.texture).BindAsTarget(*target.texture);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    const glm::ivec2 corner = target.viewport.min;
+    const glm::ivec2 size = target.viewport.Size();
+    glViewport(corner.x, corner.y, size.x, size.y);
+    SetScissor(target.viewport);
+}
+
+void Device::DrawBatch(const Batcher::Batch& batch, const DrawSettings& settings) {
+    const Paint& paint = batch.paint;
+    const Material* material = paint.material.get();
+    const Shader* shader = !material               ? plainShader.get()
+                           : material->GetShader() ? material->GetShader().get()
+                                                   : coloredShader.get();
+    if (settings.replacement) {
+        const std::string& tag = settings.replacementTag;
+        if (shader->Tag(tag) != settings.replacement->Tag(tag))
+            return;
+        shader = settings.replacement.get();
+    }
+    if (paint.mask == MaskInteraction::VisibleInsideMask && !mask)
+        return;
+
+    std::shared_ptr<const Texture> texture = paint.texture;
+    if (!texture && material)
+        texture = material->GetTexture("_MainTex");
+    const Program::Variant variant{.textured = texture != nullptr,
+                                   .masked = mask && paint.mask != MaskInteraction::None};
+    const Program* program = ProgramFor(*shader, variant);
+    if (!program) {
+        shader = coloredShader.get();
+        program = ProgramFor(*shader, variant);
+    }
+    if (!program)
+        return;
+
+    program->Use();
+    builtIns.SetFloat("_MaskInverted", paint.mask == MaskInteraction::VisibleOutsideMask);
+    SetUniforms(*program, material, settings.globals, texture.get());
+    SetBlend(batch.opaque && shader == plainShader.get() ? Shader::Blend::Replace
+                                                         : shader->Blending());
+    glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
+    ++drawCalls;
+}
+
+const Program* Device::ProgramFor(const Shader& shader, Program::Variant variant) {
+    if (!shader.IsSupported())
+        return nullptr;
+    std::unique_ptr<Program>& program = programs.For(shader)[variant.Index()];
+    try {
+        if (!program)
+            program = std::make_unique<Program>(shader.Source(), variant);
+    } catch (const std::exception& error) {
+        base::LogError("{} does not compile: {}", shader.Name(), error.what());
+        shader.MarkUnsupported();
+    }
+    return program.get();
+}
+
+void Device::SetUniforms(const Program& program, const Material* material, const Material* globals,
+                         const Texture* mainTexture) {
+    int unit = 0;
+    for (const Program::Uniform& uniform : program.Uniforms()) {
+        const std::string& name = uniform.name;
+        const Material& source = material && material->Has(name) ? *material
+                                 : globals && globals->Has(name) ? *globals
+                                                                 : builtIns;
+        if (!uniform.IsTexture()) {
+            uniform.Set(source.GetFloats(name));
+            continue;
+        }
+        const Texture* texture = name == "_MainTex"   ? mainTexture
+                                 : name == "_MaskTex" ? mask.get()
+                                                      : source.GetTexture(name).get();
+        if (!texture)
+            texture = white.get();
+        glActiveTexture(GL_TEXTURE0 + unit);
+        textures.For(*texture).Bind(*texture);
+        glUniform1i(uniform.location, unit++);
+    }
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/render/batcher.h"
+#include "engine/render/gl/object_cache.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/gl/texture_object.h"
+#include "engine/render/material.h"
+
+namespace engine::gl {
+
+/// Where drawing goes.
+struct Target {
+    /// Makes this the whole of a render texture of that size, keeping the one it has if it fits.
+    void FitTexture(IVec2 size);
+
+    std::shared_ptr<const Texture> texture;  ///< none: the window
+    Rect viewport;                           ///< whole pixels, from the lower left corner
+};
+
+/// What applies to every batch of one draw.
+struct DrawSettings {
+    const Material* globals = nullptr;    ///< values for the uniforms that a material does not set
+    std::shared_ptr<const Texture> mask;  ///< of the viewport's size; none: nothing is covered
+    /// Stands in for the shaders that agree with it on the tag; the other batches are left out.
+    std::shared_ptr<const Shader> replacement;
+    std::string replacementTag;
+};
+
+/// Turns batches into GL calls. It needs a current context for all its life.
+class Device {
+public:
+    Device();
+    ~Device();
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+
+    void Clear(const Target& target, Color color);
+    void Draw(const Target& target, const Batcher& batcher, const DrawSettings& settings);
+    /// The colours come multiplied by their alpha.
+    Bitmap Read(const Target& target);
+
+    /// Whether the shader compiles; the first failure is logged.
+    bool Supports(const Shader& shader);
+
+    /// Frees what belongs to textures and shaders that are gone, and resets the count of calls.
+    void BeginFrame();
+    /// Waits until all is drawn.
+    void Finish();
+    int DrawCalls() const { return drawCalls; }
+
+private:
+    using Programs = std::array<std::unique_ptr<Program>, Program::Variant::Count>;
+
+    void Bind(const Target& target);
+    void DrawBatch(const Batcher::Batch& batch, const DrawSettings& settings);
+    const Program* ProgramFor(const Shader& shader, Program::Variant variant);
+    void SetUniforms(const Program& program, const Material* material, const Material* globals,
+                     const Texture* mainTexture);
+
+    std::shared_ptr<const Shader> plainShader;
+    std::shared_ptr<const Shader> coloredShader;
+    std::shared_ptr<const Texture> white;
+    std::shared_ptr<const Texture> mask;
+    Material builtIns;
+    ObjectCache<Texture, TextureObject> textures;
+    ObjectCache<Shader, Programs> programs;
+    unsigned vertexArray = 0;
+    std::array<unsigned, 2> buffers{};
+    int drawCalls = 0;
+};
+
+}  // namespace engine::gl

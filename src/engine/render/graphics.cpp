@@ -1,0 +1,90 @@
+#include "engine/render/graphics.h"
+
+#include <optional>
+
+#include "engine/core/time.h"
+#include "engine/render/scene_painter.h"
+#include "engine/render/screen_link.h"
+#include "engine/render/window.h"
+
+namespace engine {
+
+/// All that needs GL, in the order in which it must be made.
+struct Graphics::Context {
+    Context(const Window::Settings& settings, const Material& globals)
+        : window(settings), painter(device, globals) {}
+
+    Window window;
+    gl::Device device;
+    ScenePainter painter;
+    gl::Target offscreen;
+    std::optional<ScreenLink> link;
+};
+
+Graphics::Graphics() = default;
+
+Graphics::~Graphics() = default;
+
+void Graphics::OpenWindow(const std::string& title) {
+    Screen& screen = The<Screen>();
+    output = Output::None;
+    context.reset();
+    context = std::make_unique<Context>(
+        Window::Settings{title, screen.WindowedSize(), screen.IsFullScreen()}, globals);
+    context->link.emplace(context->window, screen);
+    output = Output::Window;
+}
+
+void Graphics::DrawOffscreen() {
+    AnyContext();
+    output = Output::Offscreen;
+}
+
+Bitmap Graphics::Capture() {
+    DrawIntoTexture();
+    return context->device.Read(context->offscreen);
+}
+
+bool Graphics::Compiles(const Shader& shader) {
+    return AnyContext().device.Supports(shader);
+}
+
+int Graphics::DrawCalls() const {
+    return context ? context->device.DrawCalls() : 0;
+}
+
+void Graphics::OnPhase(Phase phase) {
+    if (phase == Phase::PlatformEvents && output == Output::Window) {
+        context->link->Update();
+    } else if (phase == Phase::Draw && output == Output::Window) {
+        DrawIntoWindow();
+    } else if (phase == Phase::Draw && output == Output::Offscreen) {
+        DrawIntoTexture();
+        context->device.Finish();
+    }
+}
+
+Graphics::Context& Graphics::AnyContext() {
+    if (!context) {
+        context =
+            std::make_unique<Context>(Window::Settings{.size = {1, 1}, .offscreen = true}, globals);
+    }
+    return *context;
+}
+
+void Graphics::DrawIntoTexture() {
+    AnyContext().offscreen.FitTexture(The<Screen>().Size());
+    Draw(context->offscreen);
+}
+
+void Graphics::DrawIntoWindow() {
+    Draw({nullptr, {{0, 0}, The<Screen>().Size()}});
+    context->window.Present();
+}
+
+void Graphics::Draw(const gl::Target& screen) {
+    globals.SetFloat("_Time", static_cast<float>(The<Time>().Now()));
+    context->painter.DrawFrame(screen);
+}
+
+}  // namespace engine

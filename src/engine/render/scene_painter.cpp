@@ -1,0 +1,138 @@
+#include "engine/render/scene_painter.h"
+
+#include "engine/core/errors.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/image_pass.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/scene/scenes.h"
+
+namespace engine {
+namespace {
+
+template <typename T>
+std::vector<Ref<T>> Running(std::vector<Ref<T>> components) {
+    std::erase_if(components, [](const Ref<T>& component) { return !component->IsRunning(); });
+    return components;
+}
+
+bool IsMasked(const Batcher::Batch& batch) {
+    return batch.paint.mask != MaskInteraction::None;
+}
+
+}  // namespace
+
+void ScenePainter::DrawFrame(const gl::Target& screen) {
+    device.BeginFrame();
+    device.Clear(screen, Color::Black());
+
+    drawables = Running(The<Scenes>().FindComponents<Drawable>());
+    std::ranges::stable_sort(drawables, {}, [](const auto& item) { return item->SortingOrder; });
+    auto cameras = The<Scenes>().FindComponents<Camera>(Search::All);
+    std::ranges::stable_sort(cameras, {}, [](const auto& camera) { return camera->Depth; });
+
+    for (const Ref<Camera>& camera : cameras) {
+        if (const auto request = camera->TakeRequest())
+            DrawCamera(*camera, *request, screen);
+    }
+    for (const Ref<Camera>& camera : cameras) {
+        if (camera->IsRunning())
+            DrawCamera(*camera, camera->Replacement, screen);
+    }
+    DrawOverlays(screen);
+}
+
+void ScenePainter::DrawCamera(Camera& camera, const ShaderReplacement& replacement,
+                              const gl::Target& screen) {
+    const gl::Target output{camera.TargetTexture ? camera.TargetTexture : screen.texture,
+                            camera.PixelRect()};
+    // The screen has no use for transparency, and a picture taken of it should have none.
+    const Color background =
+        camera.TargetTexture ? camera.Background : camera.Background.WithAlpha(1);
+    if (camera.Clears)
+        device.Clear(output, background);
+
+    const Passes passes = PreparePasses(camera);
+    if (passes.empty()) {
+        DrawWorld(camera, replacement, output);
+        return;
+    }
+
+    auto& [source, spare] = passTargets;
+    source.FitTexture(camera.PixelSize());
+    device.Clear(source, camera.Clears ? background : Color::Clear());
+    DrawWorld(camera, replacement, source);
+    for (std::size_t i = 0; i + 1 < passes.size(); ++i) {
+        spare.FitTexture(camera.PixelSize());
+        device.Clear(spare, Color::Clear());
+        DrawPass(passes[i], source, spare);
+        std::swap(source, spare);
+    }
+    DrawPass(passes.back(), source, output);
+}
+
+void ScenePainter::DrawWorld(const Camera& camera, const ShaderReplacement& replacement,
+                             const gl::Target& target) {
+    batcher.Begin(camera.DrawnView());
+    for (const Ref<Drawable>& drawable : drawables) {
+        if (drawable && !drawable->IsOverlay() && drawable->IsSeenBy(camera))
+            Collect(*drawable);
+    }
+    gl::DrawSettings settings{&globals, nullptr, replacement.shader, replacement.tag};
+    if (std::ranges::any_of(batcher.Batches(), IsMasked))
+        settings.mask = DrawMasks(camera);
+    device.Draw(target, batcher, settings);
+}
+
+std::shared_ptr<const Texture> ScenePainter::DrawMasks(const Camera& camera) {
+    maskBatcher.Begin(camera.DrawnView());
+    for (const Ref<SpriteMask>& mask : Running(The<Scenes>().FindComponents<SpriteMask>())) {
+        if (camera.Layers.Has(mask->GetNode().Layer()))
+            mask->DrawCover(maskBatcher);
+    }
+    if (maskBatcher.Batches().empty())
+        return nullptr;
+
+    maskTarget.FitTexture(camera.PixelSize());
+    device.Clear(maskTarget, Color::Clear());
+    device.Draw(maskTarget, maskBatcher, {});
+    return maskTarget.texture;
+}
+
+ScenePainter::Passes ScenePainter::PreparePasses(const Camera& camera) {
+    Passes passes;
+    for (const Ref<ImagePass>& pass : Running(camera.GetNode().GetComponents<ImagePass>())) {
+        std::shared_ptr<Material> material;
+        Guarded(pass.Get(), [&] { material = pass->PreparePass(); });
+        if (material && (!material->GetShader() || device.Supports(*material->GetShader()))) {
+            passes.push_back(std::move(material));
+        }
+    }
+    return passes;
+}
+
+void ScenePainter::DrawPass(const std::shared_ptr<Material>& pass, const gl::Target& source,
+                            const gl::Target& output) {
+    const Vec2 size = output.viewport.Size();
+    const std::array<Vertex, 4> corners{
+        {{{0, 0}, {0, 0}}, {{size.x, 0}, {1, 0}}, {{0, size.y}, {0, 1}}, {size, {1, 1}}}};
+    batcher.Begin({{}, size});
+    batcher.AddGrid({source.texture, pass}, {}, corners, 2);
+    device.Draw(output, batcher, {&globals});
+}
+
+void ScenePainter::DrawOverlays(const gl::Target& screen) {
+    batcher.Begin({{}, screen.viewport.Size()});
+    for (const Ref<Drawable>& drawable : drawables) {
+        if (drawable && drawable->IsOverlay())
+            Collect(*drawable);
+    }
+    device.Draw(screen, batcher, {&globals});
+}
+
+void ScenePainter::Collect(Drawable& drawable) {
+    if (!Guarded(&drawable, [&] { drawable.Draw(batcher); }))
+        batcher.PopAllClips();
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/render/gl/device.h"
+
+namespace engine {
+
+class Camera;
+class Drawable;
+struct ShaderReplacement;
+
+/// Draws one frame of the running scene: its cameras with their masks and image passes, then the
+/// overlays.
+class ScenePainter {
+public:
+    ScenePainter(gl::Device& device, const Material& globals) : device(device), globals(globals) {}
+
+    void DrawFrame(const gl::Target& screen);
+
+private:
+    using Passes = std::vector<std::shared_ptr<Material>>;
+
+    void DrawCamera(Camera& camera, const ShaderReplacement& replacement, const gl::Target& screen);
+    void DrawWorld(const Camera& camera, const ShaderReplacement& replacement,
+                   const gl::Target& target);
+    /// The cover of the masks that the camera sees; none when there are none.
+    std::shared_ptr<const Texture> DrawMasks(const Camera& camera);
+    Passes PreparePasses(const Camera& camera);
+    void DrawPass(const std::shared_ptr<Material>& pass, const gl::Target& source,
+                  const gl::Target& output);
+    void DrawOverlays(const gl::Target& screen);
+    void Collect(Drawable& drawable);
+
+    gl::Device& device;
+    const Material& globals;
+    Batcher batcher;
+    Batcher maskBatcher;
+    std::vector<Ref<Drawable>> drawables;
+    gl::Target maskTarget;
+    /// Image passes read one of these and write the other.
+    std::array<gl::Target, 2> passTargets;
+};
+
+}  // namespace engine

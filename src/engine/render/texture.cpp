@@ -1,0 +1,87 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/log.h"
+#include "engine/core/services.h"
+#include "engine/render/svg_header.h"
+#include "engine/scene/resources.h"
+
+namespace engine {
+
+std::shared_ptr<Texture> Texture::Load(const ResourceFile& file) {
+    auto texture = std::make_shared<Texture>(file.path);
+    if (const auto drawing = The<Resources>().Find(file.name, Sprite::Extension)) {
+        texture->repeats = SvgHeader::Parse(drawing->ReadBytes()).repeats;
+    }
+    return texture;
+}
+
+Texture::Texture(Bitmap pixels, Filter filter) : filter(filter) {
+    SetPixels(std::move(pixels));
+}
+
+Texture::Texture(std::filesystem::path file)
+    : filter(Filter::Mipmapped), unreadFile(std::move(file)) {}
+
+Texture::Texture(int width, int height) : width(std::max(width, 1)), height(std::max(height, 1)) {}
+
+int Texture::Width() const {
+    ReadFile();
+    return width;
+}
+
+int Texture::Height() const {
+    ReadFile();
+    return height;
+}
+
+const Bitmap& Texture::Pixels() const {
+    ReadFile();
+    return pixels;
+}
+
+void Texture::SetPixels(Bitmap replacement) {
+    unreadFile.clear();
+    pixels = std::move(replacement);
+    width = std::max(pixels.Width(), 1);
+    height = std::max(pixels.Height(), 1);
+    changed = {0, height};
+}
+
+void Texture::SetPixels(const Bitmap& part, int x, int y) {
+    if (Pixels().Width() == 0)
+        SetPixels(Bitmap(width, height));
+    pixels.Paste(part, x, y);
+
+    const Rows rows{y, y + part.Height()};
+    if (changed.begin == changed.end)
+        changed = rows;
+    changed = {std::min(changed.begin, rows.begin), std::max(changed.end, rows.end)};
+}
+
+void Texture::Clear() {
+    ReadFile();
+    pixels = {};
+    changed = {0, height};
+}
+
+Texture::Rows Texture::TakeChangedRows() const {
+    return std::exchange(changed, {});
+}
+
+void Texture::ReadFile() const {
+    if (unreadFile.empty())
+        return;
+    try {
+        pixels = Bitmap::Load(std::exchange(unreadFile, {}));
+    } catch (const std::exception& error) {
+        base::LogError("{}", error.what());
+        pixels = Bitmap(1, 1);
+    }
+    width = pixels.Width();
+    height = pixels.Height();
+}
+
+}  // namespace engine

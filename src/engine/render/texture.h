@@ -1,0 +1,68 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+struct ResourceFile;
+
+/// A picture that shaders sample, with (0, 0) at its lower left corner and (1, 1) at its upper
+/// right. It is only a description: nothing is decoded or uploaded before it is first drawn.
+/// Always held by a shared_ptr.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    enum class Filter {
+        Nearest,    ///< hard pixels, as for a QR code
+        Linear,     ///< for what is drawn near its own size, or changes often
+        Mipmapped,  ///< also smooth when drawn much smaller
+    };
+
+    /// Rows of the bitmap, from `begin` up to but not including `end`.
+    struct Rows {
+        int begin = 0;
+        int end = 0;
+    };
+
+    /// The build makes such a file of every SVG file.
+    static constexpr std::string_view Extension = ".png";
+    static std::shared_ptr<Texture> Load(const ResourceFile& file);
+
+    explicit Texture(Bitmap pixels, Filter filter = Filter::Linear);
+    /// Reads the file when its pixels are first needed.
+    explicit Texture(std::filesystem::path file);
+    /// A render texture: transparent until a camera draws into it or SetPixels is called.
+    Texture(int width, int height);
+
+    int Width() const;
+    int Height() const;
+
+    /// What was loaded or set; empty for what a camera drew. A file that cannot be read is logged
+    /// once and gives one transparent pixel.
+    const Bitmap& Pixels() const;
+    /// Replaces the picture, and with it the size.
+    void SetPixels(Bitmap pixels);
+    /// Replaces a part, whose top left corner is (x, y) in the bitmap.
+    void SetPixels(const Bitmap& part, int x, int y);
+    /// Makes it transparent, and frees its pixels.
+    void Clear();
+
+    /// For the graphics device: the rows that changed since the last call.
+    Rows TakeChangedRows() const;
+
+    Filter filter = Filter::Linear;
+    bool repeats = false;
+
+private:
+    void ReadFile() const;
+
+    mutable std::filesystem::path unreadFile;
+    mutable Bitmap pixels;
+    mutable int width = 0;
+    mutable int height = 0;
+    mutable Rows changed;
+};
+
+}  // namespace engine

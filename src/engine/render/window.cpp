@@ -1,0 +1,140 @@
+#include "engine/render/window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <glm/common.hpp>
+#include <stdexcept>
+#include <string_view>
+
+namespace engine {
+namespace {
+
+constexpr glm::ivec2 SmallestSize{480, 270};
+constexpr const char* NoDisplay =
+    "Cannot open a window: start the game from a desktop, with DISPLAY or WAYLAND_DISPLAY set";
+constexpr const char* NoContext =
+    "Cannot start OpenGL ES 3.0: install your graphics driver, or the packages libegl-mesa0, "
+    "libgles2 and libgl1-mesa-dri";
+
+/// Without a display SDL settles for a driver that shows nothing, and the game would run unseen.
+bool FellBackToInvisibleDriver() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+}  // namespace
+
+Window::Window(const Settings& settings) {
+    if (settings.offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (settings.offscreen)
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started)
+        Fail(NoDisplay);
+    if (!settings.offscreen && FellBackToInvisibleDriver()) {
+        SDL_SetError("no display was found");
+        Fail(NoDisplay);
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullScreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                              SDL_WINDOWPOS_CENTERED, settings.size.x, settings.size.y, flags);
+    if (window)
+        context = SDL_GL_CreateContext(window);
+    if (!context)
+        Fail(NoContext);
+    if (settings.offscreen)
+        return;
+
+    SDL_SetWindowMinimumSize(window, SmallestSize.x, SmallestSize.y);
+    SDL_GL_SetSwapInterval(1);
+}
+
+Window::~Window() {
+    Close();
+}
+
+void Window::SetMode(glm::ivec2 size, bool fullScreen) {
+    const int display = DisplayIndex();
+    SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (fullScreen)
+        return;
+
+    glm::vec2 points = glm::vec2(glm::max(size, SmallestSize)) / Density();
+    if (SDL_Rect usable; SDL_GetDisplayUsableBounds(display, &usable) == 0) {
+        points *= std::min({1.0f, usable.w / points.x, usable.h / points.y});
+    }
+    SDL_SetWindowSize(window, std::lround(points.x), std::lround(points.y));
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                          SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+}
+
+glm::ivec2 Window::PixelSize() const {
+    glm::ivec2 size{};
+    SDL_GL_GetDrawableSize(window, &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+glm::ivec2 Window::DisplaySize() const {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(DisplayIndex(), &mode) != 0)
+        return PixelSize();
+    return glm::round(glm::vec2(mode.w, mode.h) * Density());
+}
+
+std::vector<glm::ivec2> Window::Resolutions() const {
+    std::vector<glm::ivec2> sizes;
+    for (int i = SDL_GetNumDisplayModes(DisplayIndex()) - 1; i >= 0; --i) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDisplayMode(DisplayIndex(), i, &mode) == 0)
+            sizes.emplace_back(mode.w, mode.h);
+    }
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+    return sizes;
+}
+
+int Window::DisplayIndex() const {
+    return SDL_GetWindowDisplayIndex(window);
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(window);
+}
+
+void Window::Fail(const char* advice) {
+    const std::string message = fmt::format("{} ({})", advice, SDL_GetError());
+    Close();
+    throw std::runtime_error(message);
+}
+
+void Window::Close() {
+    if (context)
+        SDL_GL_DeleteContext(context);
+    if (window)
+        SDL_DestroyWindow(window);
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+float Window::Density() const {
+    int width = 0;
+    SDL_GetWindowSize(window, &width, nullptr);
+    return width > 0 ? static_cast<float>(PixelSize().x) / width : 1;
+}
+
+}  // namespace engine

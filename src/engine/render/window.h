@@ -1,0 +1,50 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+
+namespace engine {
+
+/// The operating system's window with its OpenGL ES 3.0 context, which is current while it lives.
+class Window {
+public:
+    struct Settings {
+        std::string title;
+        glm::ivec2 size{1280, 720};
+        bool fullScreen = false;
+        bool offscreen = false;  ///< only a context, which needs no display
+    };
+
+    /// Throws one line that says what to do if there is no display or no usable context.
+    explicit Window(const Settings& settings);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// Full screen covers the monitor that the window is on and leaves its video mode alone, so
+    /// `size` only counts for a window, where it is cut down to what fits the desktop.
+    void SetMode(glm::ivec2 size, bool fullScreen);
+    /// In real pixels, which on a dense display are more than the window's size.
+    glm::ivec2 PixelSize() const;
+    /// Of the monitor that the window is on, in real pixels.
+    glm::ivec2 DisplaySize() const;
+    /// Those that the monitor offers, smallest first.
+    std::vector<glm::ivec2> Resolutions() const;
+    int DisplayIndex() const;
+
+    /// Shows what was drawn, waiting for the monitor's refresh.
+    void Present();
+
+private:
+    [[noreturn]] void Fail(const char* advice);
+    void Close();
+    float Density() const;
+
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+};
+
+}  // namespace engine

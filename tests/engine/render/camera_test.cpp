@@ -1,0 +1,87 @@
+#include "engine/render/camera.h"
+
+#include "engine/render/image_pass.h"
+#include "engine/scene/resources.h"
+#include "picture.h"
+
+namespace engine {
+namespace {
+
+using Cameras = PictureTest;
+
+class FixedPass final : public ImagePass {
+public:
+    std::shared_ptr<Material> PreparePass() override { return material; }
+
+    std::shared_ptr<Material> material;
+};
+
+void AddPass(const std::string& source) {
+    Camera::Main()->GetNode().AddComponent<FixedPass>().material =
+        std::make_shared<Material>(std::make_shared<Shader>("a pass", source));
+}
+
+TEST_F(Cameras, DrawInTheirViewportWhereTheySayThingsAre) {
+    Show("- {at: [3, 3], SpriteRenderer: {Sprite: Sprite/Square}}");
+    const Ref<Camera> camera = Camera::Main();
+    camera->Viewport = {{0.5f, 0}, {1, 0.8f}};
+    camera->OrthographicSize = 4;
+    camera->Background = {0, 0, 1};
+    camera->GetNode().SetPosition({2, 1});
+    camera->GetNode().SetRotation(90);
+    Shoot();
+
+    EXPECT_EQ(camera->ViewSize(), Vec2(10, 8));
+    EXPECT_LT(glm::distance(camera->WorldToScreen({3, 3}), Vec2(170, 30)), 1e-3);
+    EXPECT_LT(glm::distance(camera->ScreenToWorld({170, 30}), Vec2(3, 3)), 1e-3);
+    EXPECT_EQ(picture.At(170, 70), White);
+    EXPECT_EQ(picture.At(100, 20), Blue);
+    EXPECT_EQ(picture.At(99, 20), Black);
+    EXPECT_EQ(picture.At(100, 19), Black);
+}
+
+TEST_F(Cameras, ImagePassesChainAndABrokenOneIsLeftOut) {
+    Show(R"(- {at: [3, 2], SpriteRenderer: {Sprite: Sprite/Square, Color: "#ff0000"}})");
+    AddPass("vec4 Shade() { return MainTexture(vec2(1.0 - uv.x, uv.y)); }");
+    AddPass("broken");
+    AddPass("vec4 Shade() { return MainTexture(uv).grba; }");
+    Shoot();
+    EXPECT_EQ(At(-3, 2), Green);
+    EXPECT_EQ(At(3, 2), Black);
+    EXPECT_EQ(app.log.TakeErrors().size(), 1u);
+}
+
+TEST_F(Cameras, PaintTrailsIntoAGlobalTextureWithAReplacementShader) {
+    app.WriteAsset("Material/Spot.yaml", "");
+    app.WriteAsset("Material/Spot.frag",
+                   "#pragma tag RenderType Spot\nvec4 Shade() { return tint; }");
+    app.WriteAsset("Material/Trail.frag",
+                   "#pragma tag RenderType Spot\nvec4 Shade() { return vec4(0, 1, 0, 1); }");
+    app.WriteAsset("Material/Reveal.yaml", "");
+    app.WriteAsset("Material/Reveal.frag", R"(
+        uniform sampler2D _Trail;
+        vec4 Shade() { return texture(_Trail, ViewportUv()); })");
+    Show(R"(
+- {name: Painter, Camera: {enabled: false, Layers: [1], Clears: false, TargetSize: [100, 50]}}
+- {name: Spot, layer: 1, at: [0, 2], SpriteRenderer: {Sprite: Sprite/Square, Material: Material/Spot}}
+- {layer: 1, at: [-4, 0], SpriteRenderer: {Sprite: Sprite/Square}}
+- {SpriteRenderer: {Sprite: Sprite/Square, Size: 20, Material: Material/Reveal}}
+)");
+    const auto painter = app.Get<Camera>("Painter");
+    The<Graphics>().Globals().SetTexture("_Trail", painter->TargetTexture);
+    for (const float x : {0, 4}) {
+        app.NodeAt("Spot")->SetX(x);
+        painter->RenderOnce({The<Resources>().Load<Shader>("Material/Trail"), "RenderType"});
+        Shoot();
+    }
+    EXPECT_EQ(At(0, 2), Green);
+    EXPECT_EQ(At(4, 2), Green);
+    EXPECT_EQ(At(-4, 0), Black);
+
+    painter->TargetTexture->Clear();
+    Shoot();
+    EXPECT_EQ(WhiteArea(), 0);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/resources.h"
+#include "picture.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using Sprites = PictureTest;
+
+TEST_F(Sprites, AreDrawnBySortingOrderThenSceneOrderAndBlend) {
+    Show(R"(
+- {at: [1, 0], SpriteRenderer: {Sprite: Sprite/Square, Size: 2, Color: "#ff0000", SortingOrder: 1}}
+- {SpriteRenderer: {Sprite: Sprite/Square, Size: [8, 4], Color: "#00ff00"}}
+- {at: [3, 0], SpriteRenderer: {Sprite: Sprite/Square, Size: [8, 2], Color: "#0000ff80"}}
+- {layer: 3, SpriteRenderer: {Sprite: Sprite/Square, Size: 20}}
+- {active: false, SpriteRenderer: {Sprite: Sprite/Square, Size: 20}}
+- {SpriteRenderer: {Sprite: Sprite/Square, Size: 20, enabled: false}}
+)");
+    EXPECT_EQ(At(1, 0), Red);
+    EXPECT_EQ(At(-3, 0), Green);
+    EXPECT_THAT(At(3, 0), IsAbout(0, 127, 128));
+    EXPECT_EQ(At(0, 3), Black);
+}
+
+TEST_F(Sprites, TakePivotAndSlicingFromTheSvgAndCanFlip) {
+    Bitmap pixels(30, 30, White);
+    pixels.Paste(Bitmap(30, 10, Red), 0, 0);
+    pixels.Paste(Bitmap(5, 20, Blue), 0, 10);
+    app.WriteAsset("Sprite/Card.png", pixels.EncodePng());
+    app.WriteAsset("Sprite/Card.svg", R"(<svg viewBox="0 -300 300 300"
+        data-pivot="0 0" data-slice='100 0 0 50'/>)");
+    Show("- {name: Card, SpriteRenderer: {Sprite: Sprite/Card}}");
+    const auto card = app.Get<SpriteRenderer>("Card");
+    EXPECT_EQ(card->Size(), Vec2(3, 3));
+
+    card->SetSize({9, 4.5f});
+    card->FlipX = true;
+    Shoot();
+    EXPECT_EQ(At(0.2f, 1), Black);
+    EXPECT_EQ(At(-0.25f, 1), Blue);
+    EXPECT_EQ(At(-0.9f, 3.3f), White);
+    EXPECT_EQ(At(-8.8f, 3.7f), Red);
+}
+
+TEST_F(Sprites, HaveSmoothEdgesAndTheirTrueArea) {
+    Show("- {SpriteRenderer: {Sprite: Sprite/Circle, Size: 8}}");
+    EXPECT_NEAR(WhiteArea(), Pi * 3.96 * 3.96, 0.3);
+    EXPECT_GT(PartlyCoveredPixels(), 100);
+
+    Show("- {rotation: 20, SpriteRenderer: {Sprite: Sprite/Square, Size: [8, 2]}}");
+    EXPECT_NEAR(WhiteArea(), 16, 0.1);
+    EXPECT_GT(PartlyCoveredPixels(), 100);
+}
+
+TEST_F(Sprites, ShowInsideOrOutsideMasks) {
+    Show(R"(
+- {name: Mask, SpriteMask: {Sprite: Sprite/Circle, Size: 4}}
+- {SpriteRenderer: {Sprite: Sprite/Square, Size: 8, Color: "#ff0000", MaskInteraction: VisibleInsideMask}}
+- {SpriteRenderer: {Sprite: Sprite/Square, Size: 6, Color: "#00ff00", MaskInteraction: VisibleOutsideMask}}
+)");
+    EXPECT_EQ(At(0, 0), Red);
+    EXPECT_EQ(At(1.8f, 1.8f), Green);
+    EXPECT_EQ(At(3.5f, 0), Black);
+
+    app.NodeAt("Mask")->SetActive(false);
+    Shoot();
+    EXPECT_EQ(At(0, 0), Green);
+    EXPECT_EQ(At(3.5f, 0), Black);
+}
+
+TEST_F(Sprites, FollowChangesToTheirTexture) {
+    Show("- {name: Code, SpriteRenderer: {Size: 4}}");
+    const auto texture = std::make_shared<Texture>(Bitmap(2, 2, Red), Texture::Filter::Nearest);
+    app.Get<SpriteRenderer>("Code")->SetSprite(Sprite::Of(texture));
+    Shoot();
+    texture->SetPixels(Bitmap(1, 1, Blue), 1, 0);
+    Shoot();
+    EXPECT_EQ(At(0.1f, 0.1f), Blue);
+    EXPECT_EQ(At(0.1f, -0.1f), Red);
+
+    texture->SetPixels(Bitmap(5, 3, Green));
+    Shoot();
+    EXPECT_EQ(At(1, 1), Green);
+}
+
+TEST_F(Sprites, ThatAreDamagedGiveOneErrorEachAndTheRestIsDrawn) {
+    app.WriteAsset("Sprite/Sizeless.svg", "<svg/>");
+    app.WriteAsset("Sprite/Torn.svg", R"(<svg viewBox="0 0 400 400"/>)");
+    app.WriteAsset("Sprite/Torn.png", "torn");
+    Show(R"(
+- {SpriteRenderer: {Sprite: Sprite/Square}}
+- {SpriteRenderer: {Sprite: Sprite/Sizeless}}
+- {SpriteRenderer: {Sprite: Sprite/Torn}}
+)");
+    Shoot();
+    EXPECT_EQ(At(0, 0), White);
+    EXPECT_THAT(app.log.TakeErrors(),
+                ElementsAre(HasSubstr("Sizeless.svg"), HasSubstr("Torn.png")));
+}
+
+}  // namespace
+}  // namespace engine

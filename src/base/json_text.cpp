@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -81,7 +82,15 @@ private:
 
 namespace {
 
+bool NeedsNoEscape(char c) {
+    return c >= ' ' && c <= '~' && c != '"' && c != '\\';
+}
+
 std::string Quoted(const std::string& text) {
+    // Most texts are like this, and setting up the library's writer costs many times the copy.
+    if (std::ranges::all_of(text, NeedsNoEscape)) {
+        return '"' + text + '"';
+    }
     constexpr bool EnsureAscii = true;
     return nlohmann::json(text).dump(-1, ' ', EnsureAscii,
                                      nlohmann::json::error_handler_t::replace);

@@ -1,0 +1,31 @@
+#include "analytics/uuid_dll_for_plexa_c.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace analytics {
+
+namespace {
+
+using Entry = std::int32_t (*)(char* buffer);
+
+Entry LoadEntry() {
+    const auto program = std::filesystem::read_symlink("/proc/self/exe");
+    void* library = dlopen((program.parent_path() / "libsimple_uuid.so").c_str(), RTLD_NOW);
+    void* entry = library ? dlsym(library, "getSimpleUUid") : nullptr;
+    if (!entry) {
+        throw std::runtime_error(dlerror());
+    }
+    return reinterpret_cast<Entry>(entry);
+}
+
+}  // namespace
+
+std::int32_t UUIDDLLForPlexaC::getSimpleUUid(char* buffer) {
+    static const Entry entry = LoadEntry();
+    return entry(buffer);
+}
+
+}  // namespace analytics

@@ -9,13 +9,20 @@ from job import ASSETS, MEDIA, Job, run
 FOLDER = MEDIA / "video"
 DEFAULTS = {"SIZE": (640, 360), "FPS": 24, "QUALITY": 6}
 
+# The encoder drops frames that repeat the one before, so a video that ends on a still would come
+# out too short. Two faint specks in a corner make the last frame count, on any colour.
+END_MARK = """<g opacity="0.3"><rect width="2" height="4"/>
+              <rect x="2" width="2" height="4" fill="white"/></g>"""
+
 
 def make(recipe, path):
     width, height = recipe["SIZE"]
     fps = recipe["FPS"]
     opening = f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}">'
-    for index in range(round(recipe["SECONDS"] * fps)):
-        svg = f"{opening}{recipe['frame'](index / fps)}</svg>"
+    frames = round(recipe["SECONDS"] * fps)
+    for index in range(frames):
+        mark = END_MARK if index == frames - 1 else ""
+        svg = f"{opening}{recipe['frame'](index / fps)}{mark}</svg>"
         picture = path.with_name(f"{index:05}.png")
         run("rsvg-convert", "-b", "black", "-o", picture, feed=svg.encode())
     run("ffmpeg", "-v", "error", "-framerate", fps, "-i", path.with_name("%05d.png"),

@@ -23,27 +23,28 @@ Texture::Texture(Bitmap pixels, Filter filter) : filter(filter) {
 }
 
 Texture::Texture(std::filesystem::path file)
-    : filter(Filter::Mipmapped), unreadFile(std::move(file)) {}
+    : filter(Filter::Mipmapped),
+      makePixels([file = std::move(file)] { return Bitmap::Load(file); }) {}
 
 Texture::Texture(int width, int height) : width(std::max(width, 1)), height(std::max(height, 1)) {}
 
 int Texture::Width() const {
-    ReadFile();
+    MakePixels();
     return width;
 }
 
 int Texture::Height() const {
-    ReadFile();
+    MakePixels();
     return height;
 }
 
 const Bitmap& Texture::Pixels() const {
-    ReadFile();
+    MakePixels();
     return pixels;
 }
 
 void Texture::SetPixels(Bitmap replacement) {
-    unreadFile.clear();
+    makePixels = nullptr;
     pixels = std::move(replacement);
     width = std::max(pixels.Width(), 1);
     height = std::max(pixels.Height(), 1);
@@ -62,26 +63,28 @@ void Texture::SetPixels(const Bitmap& part, int x, int y) {
 }
 
 void Texture::Clear() {
-    ReadFile();
+    MakePixels();
     pixels = {};
     changed = {0, height};
 }
 
 Texture::Rows Texture::TakeChangedRows() const {
+    MakePixels();
     return std::exchange(changed, {});
 }
 
-void Texture::ReadFile() const {
-    if (unreadFile.empty())
+void Texture::MakePixels() const {
+    if (!makePixels)
         return;
     try {
-        pixels = Bitmap::Load(std::exchange(unreadFile, {}));
+        pixels = std::exchange(makePixels, nullptr)();
     } catch (const std::exception& error) {
         base::LogError("{}", error.what());
         pixels = Bitmap(1, 1);
     }
     width = pixels.Width();
     height = pixels.Height();
+    changed = {0, height};
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/render/bitmap.h"
@@ -44,6 +45,8 @@ public:
     const Bitmap& Pixels() const;
     /// Replaces the picture, and with it the size.
     void SetPixels(Bitmap pixels);
+    /// The same, but `make` is only called if the picture is needed before it is replaced again.
+    void SetPixelsLater(std::function<Bitmap()> make) { makePixels = std::move(make); }
     /// Replaces a part, whose top left corner is (x, y) in the bitmap.
     void SetPixels(const Bitmap& part, int x, int y);
     /// Makes it transparent, and frees its pixels.
@@ -56,9 +59,9 @@ public:
     bool repeats = false;
 
 private:
-    void ReadFile() const;
+    void MakePixels() const;
 
-    mutable std::filesystem::path unreadFile;
+    mutable std::function<Bitmap()> makePixels;
     mutable Bitmap pixels;
     mutable int width = 0;
     mutable int height = 0;

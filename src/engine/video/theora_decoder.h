@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/bitmap.h"
+#include "engine/video/theora_file.h"
+
+namespace engine {
+
+/// Turns the packets of a Theora file into pictures, in any order but cheapest from first to last.
+class TheoraDecoder {
+public:
+    explicit TheoraDecoder(std::shared_ptr<const TheoraFile> file);
+
+    /// Throws on a damaged packet.
+    Bitmap PictureAt(int frame);
+
+private:
+    void MoveTo(int frame);
+    void Decode(const TheoraFile::Packet& packet);
+    Bitmap CurrentPicture() const;
+
+    std::shared_ptr<const TheoraFile> file;
+    TheoraFile::Context context;
+    std::size_t nextPacket = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include <future>
+
+#include "analytics/client_fixture.h"
+#include "analytics/log.h"
+
+namespace analytics {
+namespace {
+
+using testing::ElementsAre;
+using testing::MatchesRegex;
+using testing::StartsWith;
+
+using Facade = ClientFixture;
+
+const std::string notStarted = "you must call NarwenSDK.InitNarwenSDK() first before use it.";
+const std::string guidPattern = "[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}";
+
+TEST_F(Facade, LogsCallsOutsideTheClientsLife) {
+    EXPECT_EQ(NSDK::getDeviceId(), "");
+    EXPECT_FALSE(NSDK::Role());
+    NSDK::ResetNarwenSDKConfig(NewConfig());
+    Start();
+    Start();
+    NSDK::OnRoleLogin(NewRole("r"));
+    NSDK::Shutdown();
+    NSDK::Shutdown();
+    NSDK::onSelectProduct("p");
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("NSDK.Role:" + notStarted, "NSDK.ResetNarwenSDKConfig():" + notStarted,
+                            StartsWith("NSDK.InitNarwenSDK():this method can only call one time."),
+                            "NSDK.SelectProduct():" + notStarted));
+    EXPECT_EQ(NSDK::getDeviceId(), "");
+
+    Start();
+    EXPECT_FALSE(NSDK::Role());
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(Facade, AFailedStartOrResetCanBeTriedAgain) {
+    const auto nameless = NewConfig();
+    nameless->AppId = "";
+    NSDK::InitNarwenSDK(nameless);
+    NSDK::InitNarwenSDK(nullptr);
+
+    const auto blocker = folder.Write("narwensdk-cs/app7", "a file in the folder's place");
+    Start();
+    std::filesystem::remove(blocker);
+
+    host.nativeDeviceId = [](char*) -> int { throw std::runtime_error("no library"); };
+    Start();
+    EXPECT_THAT(
+        log.TakeErrors(),
+        testing::AllOf(testing::SizeIs(4), testing::Each(StartsWith("NSDK.InitNarwenSDK():"))));
+
+    host.nativeDeviceId = [](char*) { return 0; };
+    Start();
+    NSDK::ResetNarwenSDKConfig(nameless);
+    NSDK::OnDeviceConnect();
+    const base::Json message = FinishAndCollect().at(0);
+    EXPECT_EQ(message["nDeviceId"], "");
+    EXPECT_EQ(message["isGetNDeviceId"], false);
+    EXPECT_THAT(log.Errors(), ElementsAre(StartsWith("NSDK.ResetNarwenSDKConfig():")));
+}
+
+TEST_F(Facade, TheDeviceIdIsMadeOnceForAllWhoAsk) {
+    const auto ask = [this] { return NewConfig()->Env->GetDeviceId(); };
+    auto rival = std::async(std::launch::async, ask);
+    const Text id = ask();
+    EXPECT_THAT(id.value_or(""), MatchesRegex(guidPattern));
+    EXPECT_EQ(rival.get(), id);
+
+    const auto file = folder.Path() / "narwensdk-cs/deviceid.txt";
+    EXPECT_EQ(base::ReadFile(file), id);
+    Start();
+    EXPECT_EQ(NSDK::getDeviceId(), id);
+
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    EXPECT_EQ(NSDK::getDeviceId(), id);
+    EXPECT_THROW(ask(), base::FileError);
+}
+
+TEST_F(Facade, ABareMachineHasItsOwnSpellings) {
+    host.device = {};
+    const auto config = NewConfig();
+    EXPECT_EQ(config->DeviceScreen, "unkown");
+    EXPECT_EQ(config->ClientIp, "");
+    EXPECT_EQ(config->NetWork, "disconnect");
+}
+
+TEST(SimpleUuid, FillsExactlyItsBufferWithALastingId) {
+    std::string first(38, '!');
+    std::string second = first;
+    ASSERT_EQ(UUIDDLLForPlexaC::getSimpleUUid(first.data()), 1);
+    ASSERT_EQ(UUIDDLLForPlexaC::getSimpleUUid(second.data()), 1);
+    EXPECT_THAT(first.substr(0, 36), MatchesRegex(guidPattern));
+    EXPECT_EQ(first.substr(36), "\0!"s);
+    EXPECT_EQ(first, second);
+}
+
+TEST(AnalyticsLog, WritesToStandardOutputWithoutALogger) {
+    const auto logger = Log::Logger();
+    Log::SetLogger(nullptr);
+    testing::internal::CaptureStdout();
+    Log::Error("text", "error");
+    Log::Info("alone");
+    Log::SetLogger(logger);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "[Error] texterror\n[Info] alone\n");
+}
+
+}  // namespace
+}  // namespace analytics

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/resources.h"
+#include "engine/scene/scene_event.h"
+#include "engine/ui/selectable.h"
+
+namespace engine {
+
+class Button;
+class Template;
+class Text;
+
+/// A control that opens a list to choose one of its options from. While it is open, the entries
+/// are the nodes "List/Item0", "List/Item1" ... below it.
+class Dropdown : public Selectable, public ClickHandler {
+public:
+    static void Describe(TypeInfo<Dropdown>& type);
+
+    const std::vector<std::string>& Options() const { return options; }
+    void SetOptions(std::vector<std::string> texts);
+    /// The index of the chosen option.
+    int Value() const { return value; }
+    /// Kept within the options. A change raises both events.
+    void SetValue(int index);
+
+    bool IsOpen() const { return static_cast<bool>(list); }
+    void Open();
+    void Close();
+
+    void OnLoad() override;
+    void OnDisable() override;
+    void OnPointerClick(const PointerEvent&) override { Open(); }
+    void OnSubmit() override { Open(); }
+
+    /// Shows the chosen option.
+    Ref<Text> Caption;
+    /// One entry of the list: a Button with a Rectangle of the entry's height, and a Text in it.
+    Asset<Template> Item;
+    Color ListColor = Color::Black();
+    Event<int> Changed;
+    SceneEvent OnChanged;
+
+private:
+    void ShowCaption();
+    void AddBlocker();
+    Ref<Button> AddItem(int index);
+    void PlaceList(float height);
+    void DropList();
+
+    std::vector<std::string> options;
+    int value = 0;
+    bool isLoaded = false;
+    Ref<Node> list;
+};
+
+}  // namespace engine

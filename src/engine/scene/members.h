@@ -59,6 +59,13 @@ public:
         return false;
     }
 
+    std::optional<Vec4> ReadNumbers(const Data& data) const override {
+        if constexpr (CanSet && Numeric<V> && !std::is_integral_v<V>) {
+            return ToNumbers<V>(Read<V>(data));
+        }
+        return std::nullopt;
+    }
+
 private:
     void Set(void* object, V&& value) const {
         if constexpr (std::is_member_object_pointer_v<Setter>) {

@@ -36,6 +36,8 @@ public:
     virtual std::optional<Vec4> GetNumbers(void*) const { return std::nullopt; }
     /// Returns false when the member is not made of numbers or cannot be set.
     virtual bool SetNumbers(void*, Vec4) const { return false; }
+    /// A value written in data as numbers, if the member takes fractions and so can be blended.
+    virtual std::optional<Vec4> ReadNumbers(const Data&) const { return std::nullopt; }
 
     static constexpr int ReadOnly = -1;
     const std::string name;

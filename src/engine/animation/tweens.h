@@ -20,7 +20,8 @@ Tween::Blend BlendBetween(V from, V to, Set set) {
 
 /// `TweenBetween(this, 0.f, 1.f, 2, [this](float value) { ... })`.
 template <typename V, typename Set>
-Tween TweenBetween(Ref<Object> target, V from, std::type_identity_t<V> to, float duration, Set set) {
+Tween TweenBetween(Ref<Object> target, V from, std::type_identity_t<V> to, float duration,
+                   Set set) {
     return Tween(target, duration, [=] { return BlendBetween(from, to, set); });
 }
 

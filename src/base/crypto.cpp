@@ -74,6 +74,13 @@ private:
                                                                             EVP_CIPHER_CTX_free};
 };
 
+std::string Digest(const EVP_MD* kind, std::string_view data) {
+    std::string digest(EVP_MD_get_size(kind), '\0');
+    Require(EVP_Digest(In(data), data.size(), Out(digest), nullptr, kind, nullptr) == 1,
+            "the digest is not available");
+    return digest;
+}
+
 }  // namespace
 
 std::string RandomBytes(size_t count) {
@@ -83,10 +90,11 @@ std::string RandomBytes(size_t count) {
 }
 
 std::string Md5(std::string_view data) {
-    std::string digest(EVP_MD_get_size(EVP_md5()), '\0');
-    Require(EVP_Digest(In(data), data.size(), Out(digest), nullptr, EVP_md5(), nullptr) == 1,
-            "MD5 is not available");
-    return digest;
+    return Digest(EVP_md5(), data);
+}
+
+std::string Sha256(std::string_view data) {
+    return Digest(EVP_sha256(), data);
 }
 
 std::string HmacSha1(std::string_view key, std::string_view data) {

@@ -23,6 +23,7 @@ inline constexpr size_t sealKeySize = 32;
 std::string RandomBytes(size_t count);
 
 std::string Md5(std::string_view data);
+std::string Sha256(std::string_view data);
 std::string HmacSha1(std::string_view key, std::string_view data);
 
 /// AES-128 in ECB mode with PKCS#7 padding. The key has 16 bytes.

@@ -52,10 +52,11 @@ void Scenes::SendMessage(std::string_view nodeName, std::string_view method, std
     bool taken = false;
     for (const auto& component :
          node ? node->GetComponents<Component>() : std::vector<Ref<Component>>()) {
-        const BoundMember operation =
-            component ? component->GetType().Find(component->Described(), method, 1)
-                      : BoundMember{};
-        if (operation) {
+        const auto find = [&](int arity) {
+            return component->GetType().Find(component->Described(), method, arity);
+        };
+        // An operation without a parameter takes the message and drops its text.
+        if (const BoundMember operation = !component ? BoundMember{} : find(1) ? find(1) : find(0)) {
             taken = true;
             Guarded(component.Get(), [&] {
                 operation.member->Apply(operation.object, {&argument, 1}, {node});

@@ -20,7 +20,8 @@ public:
 
     virtual void Init() = 0;
     /// `methodCallback` may be empty. If not, the receiver already has it under `methodName`.
-    virtual void CallZRMethod(const std::string& methodName, const Options& argsDict, const CallZRMethodCallback& methodCallback) = 0;
+    virtual void CallZRMethod(const std::string& methodName, const Options& argsDict,
+                              const CallZRMethodCallback& methodCallback) = 0;
 
     virtual void Login(const Options& options) = 0;
     virtual void Logout(bool needReLogin) = 0;
@@ -43,20 +44,25 @@ public:
     virtual void ExchangeGiftCode(const GiftCodeInfo& giftCodeInfo) = 0;
 
     virtual void OpenQuestionnaire(int widthPercent, int heightPercent) = 0;
-    virtual void RefreshQuestionnaire(const RoleInfo& roleInfo, const std::optional<QuestInfo>& questInfo) = 0;
+    virtual void RefreshQuestionnaire(const RoleInfo& roleInfo,
+                                      const std::optional<QuestInfo>& questInfo) = 0;
 
     virtual void TrackCreateRole(const RoleInfo& roleInfo) = 0;
     virtual void TrackEnterGame(const RoleInfo& roleInfo) = 0;
     virtual void TrackRoleLevelUp(const RoleInfo& roleInfo) = 0;
     virtual void TrackLogoutRole() = 0;
-    virtual void TrackBeginMission(const std::string& missionId, const std::string& missionName, int doMissionTimes, int roleCurrentPower) = 0;
-    virtual void TrackMissionSuccess(const std::string& missionId, const std::string& missionName, int doMissionTimes, int roleCurrentPower) = 0;
-    virtual void TrackMissionFail(const std::string& missionId, const std::string& missionName, int doMissionTimes, int roleCurrentPower) = 0;
+    virtual void TrackBeginMission(const std::string& missionId, const std::string& missionName,
+                                   int doMissionTimes, int roleCurrentPower) = 0;
+    virtual void TrackMissionSuccess(const std::string& missionId, const std::string& missionName,
+                                     int doMissionTimes, int roleCurrentPower) = 0;
+    virtual void TrackMissionFail(const std::string& missionId, const std::string& missionName,
+                                  int doMissionTimes, int roleCurrentPower) = 0;
     virtual void TrackNewUserMission() = 0;
     virtual void TrackVirtualCurrencyPurchase(const VirtualCurrencyPurchaseInfo& info) = 0;
     virtual void TrackVirtualCurrencyReward(const VirtualCurrencyRewardInfo& info) = 0;
     virtual void TrackVirtualCurrencyConsume(const VirtualCurrencyConsumeInfo& info) = 0;
-    virtual void TrackEvent(const std::string& eventId, const std::string& eventDesc, int eventVal, const Options& eventBody) = 0;
+    virtual void TrackEvent(const std::string& eventId, const std::string& eventDesc, int eventVal,
+                            const Options& eventBody) = 0;
     virtual void TrackShipped(const PayInfo& payInfo) = 0;
     virtual void TrackSelectProduct(const std::string& productId) = 0;
     virtual void TrackCreateGameOrder(const TextMap& option) = 0;
@@ -64,8 +70,12 @@ public:
     virtual void TrackGameLoadConfig() = 0;
     virtual void TrackOpenAnnouncement() = 0;
     virtual void TrackCloseAnnouncement() = 0;
-    virtual void TrackUsePrivateFunCode(const std::string& funCode, const std::string& funCodeDesc, const std::string& funCodeType, const std::string& funCodeBatchId) = 0;
-    virtual void TrackUsePublicFunCode(const std::string& funCode, const std::string& funCodeDesc, const std::string& funCodeType, const std::string& funCodeBatchId) = 0;
+    virtual void TrackUsePrivateFunCode(const std::string& funCode, const std::string& funCodeDesc,
+                                        const std::string& funCodeType,
+                                        const std::string& funCodeBatchId) = 0;
+    virtual void TrackUsePublicFunCode(const std::string& funCode, const std::string& funCodeDesc,
+                                       const std::string& funCodeType,
+                                       const std::string& funCodeBatchId) = 0;
     virtual void AddEventCommonAttribute(const std::string& key, const std::string& value) = 0;
 
     // Only phones have these. Elsewhere they do nothing.
@@ -83,7 +93,9 @@ public:
     virtual void ResetPassword() {}
     virtual void GetProductsInfo(const std::vector<std::string>& /*productIDs*/) {}
     virtual void Share(const ShareInfo& /*shareInfo*/) {}
-    virtual bool JoinQQGroup(const std::string& /*key*/, const std::string& /*group*/) { return false; }
+    virtual bool JoinQQGroup(const std::string& /*key*/, const std::string& /*group*/) {
+        return false;
+    }
     virtual void FollowWeibo(const std::string& /*weiboId*/) {}
     virtual void WriteReview() {}
     virtual void OnlineService() {}

@@ -17,7 +17,8 @@ public:
     virtual void OnInitSuccess() = 0;
     virtual void OnInitFail(int code, const OptionalText& msg, const OptionalText& channelCode) = 0;
     virtual void OnLoginSuccess(const OptionalText& authInfo) = 0;
-    virtual void OnLoginFail(int code, const OptionalText& msg, const OptionalText& channelCode) = 0;
+    virtual void OnLoginFail(int code, const OptionalText& msg,
+                             const OptionalText& channelCode) = 0;
     virtual void OnLoginCancel() = 0;
     virtual void OnLogoutSuccess() = 0;
     virtual void OnLogoutFail(int code, const OptionalText& msg) = 0;
@@ -42,7 +43,8 @@ public:
     virtual void OnShareSuccess() = 0;
     virtual void OnShareFail(const OptionalText& errorInfoStr) = 0;
     /// The answer to an extension call for which no callback is registered.
-    virtual void OnZRGenericCallBack(int code, const std::string& methodName, const std::string& result) = 0;
+    virtual void OnZRGenericCallBack(int code, const std::string& methodName,
+                                     const std::string& result) = 0;
     virtual void OnDoFreshQuestionnaire(const OptionalText& questionnaireName) = 0;
     virtual void OnDoFinishQuestionnaire(const OptionalText& giftInfo) = 0;
     virtual void OnGetBindInfoByUid(int code, const OptionalText& msg) = 0;
@@ -51,7 +53,8 @@ public:
     virtual void OnRequestPermissionFail(int code, const std::string& permissionName) = 0;
     /// `result` is an object, or null for none.
     virtual void OnAnnounceResult(int code, const OptionalText& msg, const base::Json& result) = 0;
-    virtual void OnProductsInfo(int code, const OptionalText& msg, const std::vector<ProductInfo>& result) = 0;
+    virtual void OnProductsInfo(int code, const OptionalText& msg,
+                                const std::vector<ProductInfo>& result) = 0;
 
     /// A window of the SDK has opened over the game.
     virtual void OnAddMask() = 0;

@@ -119,7 +119,8 @@ void CallbackWrapper::SetCallback(ICallback* callback) {
     Instance()->gameCallback = callback;
 }
 
-void CallbackWrapper::AddZRMethodCallback(const std::string& methodName, CallZRMethodCallback callback) {
+void CallbackWrapper::AddZRMethodCallback(const std::string& methodName,
+                                          CallZRMethodCallback callback) {
     if (callback) {
         m_ZRMethodCallbackDict[methodName] = std::move(callback);
     }
@@ -214,8 +215,8 @@ void CallbackWrapper::OnExchangeGiftCodeSuccess(const OptionalText&) {
 void CallbackWrapper::OnExchangeGiftCodeFail(const OptionalText& text) {
     LogMessage("OnExchangeGiftCodeFail,responseInfoStr: ", text);
     if (!IsEmpty(text)) {
-    const LenientResult result(text);
-    Game().OnExchangeGiftCodeFail(result.code, result.msg);
+        const LenientResult result(text);
+        Game().OnExchangeGiftCodeFail(result.code, result.msg);
     }
 }
 
@@ -227,8 +228,8 @@ void CallbackWrapper::OnSendBindCaptchaSuccess(const OptionalText&) {
 void CallbackWrapper::OnSendBindCaptchaFail(const OptionalText& text) {
     LogMessage("OnSendCaptchaFail,responseInfoStr: ", text);
     if (!IsEmpty(text)) {
-    const LenientResult result(text);
-    Game().OnSendBindCaptchaFail(result.code, result.msg);
+        const LenientResult result(text);
+        Game().OnSendBindCaptchaFail(result.code, result.msg);
     }
 }
 
@@ -240,8 +241,8 @@ void CallbackWrapper::OnBindMobileSuccess(const OptionalText&) {
 void CallbackWrapper::OnBindMobileFail(const OptionalText& text) {
     LogMessage("OnBindMobileFail,responseInfoStr: ", text);
     if (!IsEmpty(text)) {
-    const LenientResult result(text);
-    Game().OnBindMobileFail(result.code, result.msg);
+        const LenientResult result(text);
+        Game().OnBindMobileFail(result.code, result.msg);
     }
 }
 
@@ -258,20 +259,20 @@ void CallbackWrapper::OnShareFail(const OptionalText& text) {
 void CallbackWrapper::OnZRGenericCallBack(const OptionalText& text) {
     LogMessage("onZRGenericCallBack,responseInfoStr:", text);
     try {
-    const Json json = ReadObject(text);
-    const int code = json.At("code").ToInt32();
-    const std::string result = json.At("result").ToText();
-    const bool isNamed = json.Has("methodName");
-    const std::string name = isNamed ? json["methodName"].ToText() : "";
-    if (isNamed && m_ZRMethodCallbackDict.contains(name)) {
-    // A copy, since the callback may make the next call and so replace itself.
-    const CallZRMethodCallback callback = m_ZRMethodCallbackDict.at(name);
-    callback(code, result);
-    } else {
-    Game().OnZRGenericCallBack(code, name, result);
-    }
+        const Json json = ReadObject(text);
+        const int code = json.At("code").ToInt32();
+        const std::string result = json.At("result").ToText();
+        const bool isNamed = json.Has("methodName");
+        const std::string name = isNamed ? json["methodName"].ToText() : "";
+        if (isNamed && m_ZRMethodCallbackDict.contains(name)) {
+            // A copy, since the callback may make the next call and so replace itself.
+            const CallZRMethodCallback callback = m_ZRMethodCallbackDict.at(name);
+            callback(code, result);
+        } else {
+            Game().OnZRGenericCallBack(code, name, result);
+        }
     } catch (const std::exception& error) {
-    ZRLog::Warning("OnZRGenericCallBack fail", error);
+        ZRLog::Warning("OnZRGenericCallBack fail", error);
     }
 }
 

@@ -36,11 +36,15 @@ struct ErrorCode {
     static constexpr const char* MSG_LOGOUT_FAILED = "Logout failed";
     static constexpr const char* MSG_EXIT_FAILED = "Exit failed";
     static constexpr const char* MSG_PAY_FAILED = "Pay failed";
-    static constexpr const char* MSG_PAY_FAILED_CREATE_ORDER_FAILED = "Pay failed : Create order failed";
-    static constexpr const char* MSG_PAY_FAILED_PRODUCT_TOTAL_PRICE_INVALID = "Pay failed : Product total price invalid";
+    static constexpr const char* MSG_PAY_FAILED_CREATE_ORDER_FAILED =
+        "Pay failed : Create order failed";
+    static constexpr const char* MSG_PAY_FAILED_PRODUCT_TOTAL_PRICE_INVALID =
+        "Pay failed : Product total price invalid";
     static constexpr const char* MSG_PAY_FAILED_UID_INVALID = "Pay failed : Uid invalid";
-    static constexpr const char* MSG_PAY_FAILED_PRODUCT_COUNT_INVALID = "Pay failed : Product count invalid";
-    static constexpr const char* MSG_PAY_FAILED_EXT_INVALID = "Pay failed : custom infomation invalid";
+    static constexpr const char* MSG_PAY_FAILED_PRODUCT_COUNT_INVALID =
+        "Pay failed : Product count invalid";
+    static constexpr const char* MSG_PAY_FAILED_EXT_INVALID =
+        "Pay failed : custom infomation invalid";
     static constexpr const char* MSG_PAY_FAILED_CHANNEL_RESPONSE = "Pay failed : channel response";
     static constexpr const char* MSG_PAY_FAILED_REPEAT = "Pay failed : order create too frequently";
     static constexpr const char* MSG_PAY_PROGRESS = "Pay progress";

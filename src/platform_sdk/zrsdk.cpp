@@ -21,7 +21,8 @@ void ZRSDK::Init(ICallback* callback) {
     bound.Init();
 }
 
-void ZRSDK::CallZRMethod(const std::string& methodName, const Options& argsDict, const CallZRMethodCallback& methodCallback) {
+void ZRSDK::CallZRMethod(const std::string& methodName, const Options& argsDict,
+                         const CallZRMethodCallback& methodCallback) {
     Backend& bound = Announce("call zrsdk CallZRMethod...");
     ZRLog::Info("methodName is ----------- " + methodName);
     if (methodCallback) {
@@ -158,7 +159,8 @@ void ZRSDK::OpenQuestionnaire(int widthPercent, int heightPercent) {
     Announce("call zrsdk OpenQuestionnaire...").OpenQuestionnaire(widthPercent, heightPercent);
 }
 
-void ZRSDK::RefreshQuestionnaire(const RoleInfo& roleInfo, const std::optional<QuestInfo>& questInfo) {
+void ZRSDK::RefreshQuestionnaire(const RoleInfo& roleInfo,
+                                 const std::optional<QuestInfo>& questInfo) {
     Announce("call zrsdk RefreshQuestionnaire...").RefreshQuestionnaire(roleInfo, questInfo);
 }
 
@@ -194,16 +196,22 @@ void ZRSDK::TrackLogoutRole() {
     Announce("call zrsdk TrackLogoutRole...").TrackLogoutRole();
 }
 
-void ZRSDK::TrackBeginMission(const std::string& missionId, const std::string& missionName, int doMissionTimes, int roleCurrentPower) {
-    Announce("call zrsdk TrackBeginMission").TrackBeginMission(missionId, missionName, doMissionTimes, roleCurrentPower);
+void ZRSDK::TrackBeginMission(const std::string& missionId, const std::string& missionName,
+                              int doMissionTimes, int roleCurrentPower) {
+    Announce("call zrsdk TrackBeginMission")
+        .TrackBeginMission(missionId, missionName, doMissionTimes, roleCurrentPower);
 }
 
-void ZRSDK::TrackMissionSuccess(const std::string& missionId, const std::string& missionName, int doMissionTimes, int roleCurrentPower) {
-    Announce("call zrsdk TrackMissionSuccess").TrackMissionSuccess(missionId, missionName, doMissionTimes, roleCurrentPower);
+void ZRSDK::TrackMissionSuccess(const std::string& missionId, const std::string& missionName,
+                                int doMissionTimes, int roleCurrentPower) {
+    Announce("call zrsdk TrackMissionSuccess")
+        .TrackMissionSuccess(missionId, missionName, doMissionTimes, roleCurrentPower);
 }
 
-void ZRSDK::TrackMissionFail(const std::string& missionId, const std::string& missionName, int doMissionTimes, int roleCurrentPower) {
-    Announce("call zrsdk TrackMissionFail").TrackMissionFail(missionId, missionName, doMissionTimes, roleCurrentPower);
+void ZRSDK::TrackMissionFail(const std::string& missionId, const std::string& missionName,
+                             int doMissionTimes, int roleCurrentPower) {
+    Announce("call zrsdk TrackMissionFail")
+        .TrackMissionFail(missionId, missionName, doMissionTimes, roleCurrentPower);
 }
 
 void ZRSDK::TrackNewUserMission() {
@@ -222,7 +230,8 @@ void ZRSDK::TrackVirtualCurrencyConsume(const VirtualCurrencyConsumeInfo& info) 
     Announce("call zrsdk TrackVirtualCurrencyConsume").TrackVirtualCurrencyConsume(info);
 }
 
-void ZRSDK::TrackEvent(const std::string& eventId, const std::string& eventDesc, int eventVal, const Options& eventBody) {
+void ZRSDK::TrackEvent(const std::string& eventId, const std::string& eventDesc, int eventVal,
+                       const Options& eventBody) {
     Announce("call zrsdk TrackEvent").TrackEvent(eventId, eventDesc, eventVal, eventBody);
 }
 
@@ -254,12 +263,18 @@ void ZRSDK::TrackCloseAnnouncement() {
     Announce("call zrsdk TrackCloseAnnouncement...").TrackCloseAnnouncement();
 }
 
-void ZRSDK::TrackUsePrivateFunCode(const std::string& funCode, const std::string& funCodeDesc, const std::string& funCodeType, const std::string& funCodeBatchId) {
-    Announce("call zrsdk TrackUsePrivateFunCode...").TrackUsePrivateFunCode(funCode, funCodeDesc, funCodeType, funCodeBatchId);
+void ZRSDK::TrackUsePrivateFunCode(const std::string& funCode, const std::string& funCodeDesc,
+                                   const std::string& funCodeType,
+                                   const std::string& funCodeBatchId) {
+    Announce("call zrsdk TrackUsePrivateFunCode...")
+        .TrackUsePrivateFunCode(funCode, funCodeDesc, funCodeType, funCodeBatchId);
 }
 
-void ZRSDK::TrackUsePublicFunCode(const std::string& funCode, const std::string& funCodeDesc, const std::string& funCodeType, const std::string& funCodeBatchId) {
-    Announce("call zrsdk TrackUsePublicFunCode...").TrackUsePublicFunCode(funCode, funCodeDesc, funCodeType, funCodeBatchId);
+void ZRSDK::TrackUsePublicFunCode(const std::string& funCode, const std::string& funCodeDesc,
+                                  const std::string& funCodeType,
+                                  const std::string& funCodeBatchId) {
+    Announce("call zrsdk TrackUsePublicFunCode...")
+        .TrackUsePublicFunCode(funCode, funCodeDesc, funCodeType, funCodeBatchId);
 }
 
 void ZRSDK::AddEventCommonAttribute(const std::string& key, const std::string& value) {

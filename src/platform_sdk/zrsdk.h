@@ -28,7 +28,8 @@ public:
     void Init(ICallback* callback);
     /// Every later answer for that method name goes to `methodCallback`. An empty one leaves the
     /// last one in place.
-    void CallZRMethod(const std::string& methodName, const Options& argsDict, const CallZRMethodCallback& methodCallback);
+    void CallZRMethod(const std::string& methodName, const Options& argsDict,
+                      const CallZRMethodCallback& methodCallback);
 
     // The session.
     void Login(const Options& options);
@@ -81,14 +82,18 @@ public:
     void TrackEnterGame(const RoleInfo& roleInfo);
     void TrackRoleLevelUp(const RoleInfo& roleInfo);
     void TrackLogoutRole();
-    void TrackBeginMission(const std::string& missionId, const std::string& missionName, int doMissionTimes, int roleCurrentPower);
-    void TrackMissionSuccess(const std::string& missionId, const std::string& missionName, int doMissionTimes, int roleCurrentPower);
-    void TrackMissionFail(const std::string& missionId, const std::string& missionName, int doMissionTimes, int roleCurrentPower);
+    void TrackBeginMission(const std::string& missionId, const std::string& missionName,
+                           int doMissionTimes, int roleCurrentPower);
+    void TrackMissionSuccess(const std::string& missionId, const std::string& missionName,
+                             int doMissionTimes, int roleCurrentPower);
+    void TrackMissionFail(const std::string& missionId, const std::string& missionName,
+                          int doMissionTimes, int roleCurrentPower);
     void TrackNewUserMission();
     void TrackVirtualCurrencyPurchase(const VirtualCurrencyPurchaseInfo& info);
     void TrackVirtualCurrencyReward(const VirtualCurrencyRewardInfo& info);
     void TrackVirtualCurrencyConsume(const VirtualCurrencyConsumeInfo& info);
-    void TrackEvent(const std::string& eventId, const std::string& eventDesc, int eventVal, const Options& eventBody);
+    void TrackEvent(const std::string& eventId, const std::string& eventDesc, int eventVal,
+                    const Options& eventBody);
     void TrackShipped(const PayInfo& payInfo);
     void TrackSelectProduct(const std::string& productId);
     void TrackCreateGameOrder(const TextMap& option);
@@ -96,15 +101,19 @@ public:
     void TrackGameLoadConfig();
     void TrackOpenAnnouncement();
     void TrackCloseAnnouncement();
-    void TrackUsePrivateFunCode(const std::string& funCode, const std::string& funCodeDesc, const std::string& funCodeType, const std::string& funCodeBatchId);
-    void TrackUsePublicFunCode(const std::string& funCode, const std::string& funCodeDesc, const std::string& funCodeType, const std::string& funCodeBatchId);
+    void TrackUsePrivateFunCode(const std::string& funCode, const std::string& funCodeDesc,
+                                const std::string& funCodeType, const std::string& funCodeBatchId);
+    void TrackUsePublicFunCode(const std::string& funCode, const std::string& funCodeDesc,
+                               const std::string& funCodeType, const std::string& funCodeBatchId);
     void AddEventCommonAttribute(const std::string& key, const std::string& value);
 
     // These never reach a back end.
     void TrackRegisterAccount(const std::string& accountId);
     void SetIDFA(const std::string& iDFAValue);
     /// Throws for an empty or overlong text, or a negative size.
-    GenerateQrCodeInfo GenerateQrCodeFromUrl(const std::string& url, int width, int height, engine::Color qrCodeColor, engine::Color qrCodeBgColor);
+    GenerateQrCodeInfo GenerateQrCodeFromUrl(const std::string& url, int width, int height,
+                                             engine::Color qrCodeColor,
+                                             engine::Color qrCodeBgColor);
 
 private:
     /// Logs the line of a call, and gives the back end to make it on.

@@ -53,7 +53,8 @@ TEST(Clock, AWorkerCanBeSteppedPassByPassAndStopped) {
 
 TEST(Clock, AStopEndsARealSleep) {
     EXPECT_TRUE(SystemClock().SleepFor(1us, {}));
-    std::jthread worker([](std::stop_token stop) { EXPECT_FALSE(SystemClock().SleepFor(1h, stop)); });
+    std::jthread worker(
+        [](std::stop_token stop) { EXPECT_FALSE(SystemClock().SleepFor(1h, stop)); });
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ Json CompleteFile() {
           "policySite", "gameSite", "portal", "supportToolbox", "supportDonate"}) {
         json.Set(service + "Url", "https://" + service + ".example");
     }
-    for (const std::string secret :
-         {"appKey", "passportAppKey", "iosPassportAppKey", "traceKey", "traceIv", "analyticsSalt"}) {
+    for (const std::string secret : {"appKey", "passportAppKey", "iosPassportAppKey", "traceKey",
+                                     "traceIv", "analyticsSalt"}) {
         json.Set(secret, (secret + "0123456789").substr(0, 16));
     }
     return json;

@@ -35,7 +35,8 @@ public:
     MOCK_METHOD(void, OnBindMobileFail, (int, const std::string&), (override));
     MOCK_METHOD(void, OnShareSuccess, (), (override));
     MOCK_METHOD(void, OnShareFail, (const OptionalText&), (override));
-    MOCK_METHOD(void, OnZRGenericCallBack, (int, const std::string&, const std::string&), (override));
+    MOCK_METHOD(void, OnZRGenericCallBack, (int, const std::string&, const std::string&),
+                (override));
     MOCK_METHOD(void, OnDoFreshQuestionnaire, (const OptionalText&), (override));
     MOCK_METHOD(void, OnDoFinishQuestionnaire, (const OptionalText&), (override));
     MOCK_METHOD(void, OnGetBindInfoByUid, (int, const OptionalText&), (override));
@@ -43,7 +44,8 @@ public:
     MOCK_METHOD(void, OnRequestPermissionSuccess, (const OptionalText&), (override));
     MOCK_METHOD(void, OnRequestPermissionFail, (int, const std::string&), (override));
     MOCK_METHOD(void, OnAnnounceResult, (int, const OptionalText&, const base::Json&), (override));
-    MOCK_METHOD(void, OnProductsInfo, (int, const OptionalText&, const std::vector<ProductInfo>&), (override));
+    MOCK_METHOD(void, OnProductsInfo, (int, const OptionalText&, const std::vector<ProductInfo>&),
+                (override));
     MOCK_METHOD(void, OnAddMask, (), (override));
     MOCK_METHOD(void, OnRemoveMask, (), (override));
     MOCK_METHOD(void, OnHeadsetAvailable, (bool), (override));

@@ -32,7 +32,8 @@ public:
     virtual ~JavaObject() = default;
 
     virtual void Call(std::string_view method, const JavaArguments& arguments = {}) const = 0;
-    virtual bool CallForBool(std::string_view method, const JavaArguments& arguments = {}) const = 0;
+    virtual bool CallForBool(std::string_view method,
+                             const JavaArguments& arguments = {}) const = 0;
     virtual std::optional<std::string> CallForText(std::string_view method,
                                                    const JavaArguments& arguments = {}) const = 0;
     /// `resultClass` is the declared type of the result, which must not be null.

@@ -56,7 +56,9 @@ void Scenes::SendMessage(std::string_view nodeName, std::string_view method, std
             return component->GetType().Find(component->Described(), method, arity);
         };
         // An operation without a parameter takes the message and drops its text.
-        if (const BoundMember operation = !component ? BoundMember{} : find(1) ? find(1) : find(0)) {
+        if (const BoundMember operation = !component ? BoundMember{}
+                                          : find(1)  ? find(1)
+                                                     : find(0)) {
             taken = true;
             Guarded(component.Get(), [&] {
                 operation.member->Apply(operation.object, {&argument, 1}, {node});

@@ -124,8 +124,11 @@ bool HoldsEveryChapter(const SaveFile& save) {
 
 bool IsUsable(const SaveFile& save) {
     const InputSetting& input = save.inputSetting;
-    const auto numbers = {save.BGMVolume, save.soundVolume, input.JumpButtonPositionX,
-                          input.JumpButtonPositionY, input.MoveButtonPositionX,
+    const auto numbers = {save.BGMVolume,
+                          save.soundVolume,
+                          input.JumpButtonPositionX,
+                          input.JumpButtonPositionY,
+                          input.MoveButtonPositionX,
                           input.MoveButtonPositionY};
     const auto chapterCount = static_cast<int>(save.chapters.size());
     return HoldsEveryChapter(save) && InRange(save.passedChapter, 0, chapterCount) &&

@@ -53,7 +53,8 @@ TEST(RecordCodec, ANullVersionReadsAsEmptyAndIsWrittenSo) {
     const DeviceRelateInfo info{true, "3", "", LanguageEnum::pl_pl};
     EXPECT_EQ(DecodeRecord<DeviceRelateInfo>(sample), info);
     // The empty text takes the id 4, which moves the language's id from -4 to -5.
-    EXPECT_EQ(EncodeRecord(info), base::ReplaceAll(sample, "\x0a\x05\xfc", "\x06\x04\0\0\0\0\x05\xfb"s));
+    EXPECT_EQ(EncodeRecord(info),
+              base::ReplaceAll(sample, "\x0a\x05\xfc", "\x06\x04\0\0\0\0\x05\xfb"s));
 }
 
 TEST(RecordCodec, AnEmptyMapHasNoPairs) {

@@ -133,9 +133,22 @@ TEST_F(SaveManagerTest, NoIdLeavesTheDataFolderOrSharesAFolder) {
     for (const char* ordinary : {"pelorin__42", "bili__a.b@c", "9f-3C 玩家", "50%", "a..b"}) {
         EXPECT_EQ(UserFolderName(ordinary), ordinary);
     }
-    const std::string ids[] = {"", ".", "..", "../x", "/tmp/x", "a/b", "a\\b", "a_b", "a", "a/", 
-        "a/../a", std::string("a\0b", 3), UserFolderName(".."), std::string(300, 'x'),
-        std::string(301, 'x'), "device-relatedevice-relate.dat"};
+    const std::string ids[] = {"",
+                               ".",
+                               "..",
+                               "../x",
+                               "/tmp/x",
+                               "a/b",
+                               "a\\b",
+                               "a_b",
+                               "a",
+                               "a/",
+                               "a/../a",
+                               std::string("a\0b", 3),
+                               UserFolderName(".."),
+                               std::string(300, 'x'),
+                               std::string(301, 'x'),
+                               "device-relatedevice-relate.dat"};
     std::set<fs::path> folders;
     for (const std::string& id : ids) {
         manager.RefreshSavePath(manager.SaveFolderOf(id));

@@ -61,7 +61,9 @@ std::string QualifiedName() {
 }
 
 template <typename T>
-concept Map = requires { typename T::mapped_type; };
+concept Map = requires {
+    typename T::mapped_type;
+};
 
 template <typename T>
 Value Encode(Graph& graph, const T& source) {

@@ -56,9 +56,12 @@ public:
 
     Value Primitive(PrimitiveType type) {
         switch (type) {
-            case PrimitiveType::Boolean: return Byte() != 0;
-            case PrimitiveType::Int32: return Int32();
-            case PrimitiveType::Single: return std::bit_cast<float>(Int32());
+            case PrimitiveType::Boolean:
+                return Byte() != 0;
+            case PrimitiveType::Int32:
+                return Int32();
+            case PrimitiveType::Single:
+                return std::bit_cast<float>(Int32());
         }
         throw FormatError("a primitive type is not supported");
     }
@@ -128,10 +131,13 @@ private:
 
     Slot ReadSlot(BinaryType type) {
         switch (type) {
-            case BinaryType::Primitive: return {.primitive = input.Byte<PrimitiveType>()};
+            case BinaryType::Primitive:
+                return {.primitive = input.Byte<PrimitiveType>()};
             case BinaryType::String:
-            case BinaryType::Object: return {};
-            case BinaryType::SystemClass: return {.type = {input.Text()}};
+            case BinaryType::Object:
+                return {};
+            case BinaryType::SystemClass:
+                return {.type = {input.Text()}};
             case BinaryType::Class: {
                 std::string name = input.Text();
                 return {.type = {std::move(name), ReadLibraryId()}};
@@ -226,10 +232,14 @@ private:
 
     Value ReadValue(RecordType type, int depth) {
         switch (type) {
-            case RecordType::ObjectNull: return Null();
-            case RecordType::MemberReference: return Reference{input.Int32()};
-            case RecordType::MemberPrimitiveTyped: return input.Primitive(input.Byte<PrimitiveType>());
-            default: return ReadObject(type, depth + 1);
+            case RecordType::ObjectNull:
+                return Null();
+            case RecordType::MemberReference:
+                return Reference{input.Int32()};
+            case RecordType::MemberPrimitiveTyped:
+                return input.Primitive(input.Byte<PrimitiveType>());
+            default:
+                return ReadObject(type, depth + 1);
         }
     }
 

@@ -101,8 +101,9 @@ public:
     virtual void OnlineService() {}
 };
 
-/// The running application's back end. Each back end's library defines this, and a program links
-/// exactly one of them; it then calls `ZRSDK::Instance().Bind(LinkedBackend())` as it starts.
+/// The running application's back end, with whatever it needs started. Each back end's library
+/// defines this, and a program links exactly one of them; it then calls
+/// `ZRSDK::Instance().Bind(LinkedBackend())` as it starts.
 Backend& LinkedBackend();
 
 }  // namespace platform_sdk

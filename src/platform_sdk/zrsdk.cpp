@@ -291,4 +291,10 @@ void ZRSDK::SetIDFA(const std::string& /*iDFAValue*/) {
     ZRLog::Warning("call zrsdk SetIDFA...method deprecated for iOS/Windows!");
 }
 
+GenerateQrCodeInfo ZRSDK::GenerateQrCodeFromUrl(const std::string& url, int width, int height,
+                                                engine::Color qrCodeColor,
+                                                engine::Color qrCodeBgColor) {
+    return GenerateQrCodeInfo::Of(url, width, height, qrCodeColor, qrCodeBgColor);
+}
+
 }  // namespace platform_sdk

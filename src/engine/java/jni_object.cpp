@@ -44,21 +44,24 @@ void JniObject::Call(std::string_view method, const JavaArguments& arguments) co
 bool JniObject::CallForBool(std::string_view method, const JavaArguments& arguments) const {
     const JniScope jni;
     const Invocation call = Prepare(jni, method, arguments, "Z");
-    return jni.Checked(kind == Kind::Class
-                           ? jni->CallStaticBooleanMethodA(AsClass(), call.method, call.values.data())
-                           : jni->CallBooleanMethodA(handle, call.method, call.values.data()));
+    return jni.Checked(
+        kind == Kind::Class
+            ? jni->CallStaticBooleanMethodA(AsClass(), call.method, call.values.data())
+            : jni->CallBooleanMethodA(handle, call.method, call.values.data()));
 }
 
 std::optional<std::string> JniObject::CallForText(std::string_view method,
                                                   const JavaArguments& arguments) const {
     const JniScope jni;
-    return TextOf(jni.Env(), InvokeForObject(jni, Prepare(jni, method, arguments, StringDescriptor)));
+    return TextOf(jni.Env(),
+                  InvokeForObject(jni, Prepare(jni, method, arguments, StringDescriptor)));
 }
 
 std::unique_ptr<JavaObject> JniObject::CallForObject(std::string_view method,
                                                      std::string_view resultClass) const {
     const JniScope jni;
-    const jobject result = InvokeForObject(jni, Prepare(jni, method, {}, DescriptorOf(resultClass)));
+    const jobject result =
+        InvokeForObject(jni, Prepare(jni, method, {}, DescriptorOf(resultClass)));
     return std::make_unique<JniObject>(jni, result, Kind::Instance, resultClass);
 }
 
@@ -78,7 +81,8 @@ JniObject::Invocation JniObject::Prepare(const JniScope& jni, std::string_view m
             parameters += StringDescriptor;
             call.values.push_back({.l = jni.NewString(*text)});
         } else {
-            const auto& object = dynamic_cast<const JniObject&>(*std::get<const JavaObject*>(argument));
+            const auto& object =
+                dynamic_cast<const JniObject&>(*std::get<const JavaObject*>(argument));
             parameters += DescriptorOf(object.className);
             call.values.push_back({.l = object.handle});
         }
@@ -86,16 +90,18 @@ JniObject::Invocation JniObject::Prepare(const JniScope& jni, std::string_view m
 
     const std::string name(method);
     const std::string signature = fmt::format("({}){}", parameters, resultDescriptor);
-    call.method = kind == Kind::Class
-                      ? jni.Checked(jni->GetStaticMethodID(AsClass(), name.c_str(), signature.c_str()))
-                      : jni.Method(jni->GetObjectClass(handle), name.c_str(), signature.c_str());
+    call.method =
+        kind == Kind::Class
+            ? jni.Checked(jni->GetStaticMethodID(AsClass(), name.c_str(), signature.c_str()))
+            : jni.Method(jni->GetObjectClass(handle), name.c_str(), signature.c_str());
     return call;
 }
 
 jobject JniObject::InvokeForObject(const JniScope& jni, const Invocation& call) const {
-    return jni.Checked(kind == Kind::Class
-                           ? jni->CallStaticObjectMethodA(AsClass(), call.method, call.values.data())
-                           : jni->CallObjectMethodA(handle, call.method, call.values.data()));
+    return jni.Checked(
+        kind == Kind::Class
+            ? jni->CallStaticObjectMethodA(AsClass(), call.method, call.values.data())
+            : jni->CallObjectMethodA(handle, call.method, call.values.data()));
 }
 
 }  // namespace engine

@@ -96,7 +96,8 @@ std::string JniScope::Describe(jthrowable error) const {
         return result;
     };
     const auto call = [&](jobject target, const char* method, const char* signature) {
-        const jmethodID id = sound(env->GetMethodID(env->GetObjectClass(target), method, signature));
+        const jmethodID id =
+            sound(env->GetMethodID(env->GetObjectClass(target), method, signature));
         return sound(env->CallObjectMethod(target, id));
     };
     const auto toString = [&](jobject target) {

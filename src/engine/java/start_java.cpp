@@ -40,10 +40,11 @@ void JNICALL SendMessage(JNIEnv* env, jclass, jstring node, jstring method, jstr
 
 jobject UrlOf(const JniScope& jni, const std::filesystem::path& path) {
     const jclass fileClass = jni.SystemClass("java/io/File");
-    const jobject file = jni.Checked(jni->NewObject(
-        fileClass, jni.Method(fileClass, "<init>", "(Ljava/lang/String;)V"), jni.NewString(path.string())));
-    const jobject uri =
-        jni.Checked(jni->CallObjectMethod(file, jni.Method(fileClass, "toURI", "()Ljava/net/URI;")));
+    const jobject file = jni.Checked(
+        jni->NewObject(fileClass, jni.Method(fileClass, "<init>", "(Ljava/lang/String;)V"),
+                       jni.NewString(path.string())));
+    const jobject uri = jni.Checked(
+        jni->CallObjectMethod(file, jni.Method(fileClass, "toURI", "()Ljava/net/URI;")));
     return jni.Checked(jni->CallObjectMethod(
         uri, jni.Method(jni->GetObjectClass(uri), "toURL", "()Ljava/net/URL;")));
 }
@@ -59,13 +60,15 @@ jobject NewClassLoader(const JniScope& jni, const std::vector<std::filesystem::p
         jni->SetObjectArrayElement(urls, index++, UrlOf(jni, jar));
     }
     const jclass type = jni.SystemClass("java/net/URLClassLoader");
-    return jni.Checked(jni->NewObject(type, jni.Method(type, "<init>", "([Ljava/net/URL;)V"), urls));
+    return jni.Checked(
+        jni->NewObject(type, jni.Method(type, "<init>", "([Ljava/net/URL;)V"), urls));
 }
 
 class JniRuntime final : public JavaRuntime {
 public:
     JniRuntime(const JniScope& jni, const std::vector<std::filesystem::path>& jars)
-        : loader(jni, NewClassLoader(jni, jars), JniObject::Kind::Instance, "java.lang.ClassLoader") {
+        : loader(jni, NewClassLoader(jni, jars), JniObject::Kind::Instance,
+                 "java.lang.ClassLoader") {
         char name[] = "sendMessage";
         char signature[] = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
         const JNINativeMethod native{name, signature, reinterpret_cast<void*>(&SendMessage)};
@@ -102,7 +105,8 @@ private:
 }  // namespace
 
 std::filesystem::path ProgramJar() {
-    return std::filesystem::read_symlink("/proc/self/exe").replace_filename("emberline-android.jar");
+    return std::filesystem::read_symlink("/proc/self/exe")
+        .replace_filename("emberline-android.jar");
 }
 
 void StartJava(const std::vector<std::filesystem::path>& jars) {

@@ -61,7 +61,8 @@ void AndroidApi::Init() {
     CallSdkApi("setCallback");
 }
 
-void AndroidApi::CallZRMethod(const std::string& methodName, const Options& argsDict, const CallZRMethodCallback&) {
+void AndroidApi::CallZRMethod(const std::string& methodName, const Options& argsDict,
+                              const CallZRMethodCallback&) {
     // The answer that counts comes as a message.
     CallRetSdkApi<OptionalText>("callZRMethod", {methodName, argsDict.Dump(), methodName});
 }
@@ -99,7 +100,8 @@ OptionalText AndroidApi::GetAdChannelId() {
 }
 
 bool AndroidApi::HasPackedChannel() {
-    return base::EqualsIgnoreCase(CallRetSdkApi<OptionalText>("hasPackedChannel").value_or(""), "true");
+    return base::EqualsIgnoreCase(CallRetSdkApi<OptionalText>("hasPackedChannel").value_or(""),
+                                  "true");
 }
 
 OptionalText AndroidApi::GetAppDownloadUrl() {
@@ -176,7 +178,9 @@ void AndroidApi::Pay(const PayInfo& payInfo) {
 }
 
 void AndroidApi::ExchangeGiftCode(const GiftCodeInfo& giftCodeInfo) {
-    CallSdkApi("exchangeGiftCode", {giftCodeInfo.Uid, giftCodeInfo.RoleId, giftCodeInfo.ZoneId, giftCodeInfo.ServerId, giftCodeInfo.Cdkey, giftCodeInfo.DispatchUrl, giftCodeInfo.CustomInfo});
+    CallSdkApi("exchangeGiftCode",
+               {giftCodeInfo.Uid, giftCodeInfo.RoleId, giftCodeInfo.ZoneId, giftCodeInfo.ServerId,
+                giftCodeInfo.Cdkey, giftCodeInfo.DispatchUrl, giftCodeInfo.CustomInfo});
 }
 
 void AndroidApi::GetProductsInfo(const std::vector<std::string>& productIDs) {
@@ -191,12 +195,15 @@ void AndroidApi::OpenQuestionnaire(int widthPercent, int heightPercent) {
     CallSdkApi("openZrQuestionnaire", {widthPercent, heightPercent});
 }
 
-void AndroidApi::RefreshQuestionnaire(const RoleInfo& roleInfo, const std::optional<QuestInfo>& questInfo) {
-    CallSdkApi("refreshQuestionnaireByQuestInfo", {roleInfo.ToJson(), questInfo.value_or(QuestInfo()).ToJson()});
+void AndroidApi::RefreshQuestionnaire(const RoleInfo& roleInfo,
+                                      const std::optional<QuestInfo>& questInfo) {
+    CallSdkApi("refreshQuestionnaireByQuestInfo",
+               {roleInfo.ToJson(), questInfo.value_or(QuestInfo()).ToJson()});
 }
 
 bool AndroidApi::JoinQQGroup(const std::string& key, const std::string& group) {
-    return CallRetSdkApi<bool>("joinQQGroup", {base::Json::Object({{"key", key}, {"group", group}}).Dump()});
+    return CallRetSdkApi<bool>("joinQQGroup",
+                               {base::Json::Object({{"key", key}, {"group", group}}).Dump()});
 }
 
 void AndroidApi::FollowWeibo(const std::string& weiboId) {
@@ -227,15 +234,18 @@ void AndroidApi::TrackLogoutRole() {
     CallSdkApi("trackLogoutRole");
 }
 
-void AndroidApi::TrackBeginMission(const std::string& missionId, const std::string& missionName, int doMissionTimes, int roleCurrentPower) {
+void AndroidApi::TrackBeginMission(const std::string& missionId, const std::string& missionName,
+                                   int doMissionTimes, int roleCurrentPower) {
     CallSdkApi("trackBeginMission", {missionId, missionName, doMissionTimes, roleCurrentPower});
 }
 
-void AndroidApi::TrackMissionSuccess(const std::string& missionId, const std::string& missionName, int doMissionTimes, int roleCurrentPower) {
+void AndroidApi::TrackMissionSuccess(const std::string& missionId, const std::string& missionName,
+                                     int doMissionTimes, int roleCurrentPower) {
     CallSdkApi("trackMissionSuccess", {missionId, missionName, doMissionTimes, roleCurrentPower});
 }
 
-void AndroidApi::TrackMissionFail(const std::string& missionId, const std::string& missionName, int doMissionTimes, int roleCurrentPower) {
+void AndroidApi::TrackMissionFail(const std::string& missionId, const std::string& missionName,
+                                  int doMissionTimes, int roleCurrentPower) {
     CallSdkApi("trackMissionFail", {missionId, missionName, doMissionTimes, roleCurrentPower});
 }
 
@@ -244,18 +254,22 @@ void AndroidApi::TrackNewUserMission() {
 }
 
 void AndroidApi::TrackVirtualCurrencyPurchase(const VirtualCurrencyPurchaseInfo& info) {
-    CallSdkApi("trackVirtualCurrencyPurchase", {info.Amount, info.CurrencyName, info.CurrencyTotal, info.GameTradeNo});
+    CallSdkApi("trackVirtualCurrencyPurchase",
+               {info.Amount, info.CurrencyName, info.CurrencyTotal, info.GameTradeNo});
 }
 
 void AndroidApi::TrackVirtualCurrencyReward(const VirtualCurrencyRewardInfo& info) {
-    CallSdkApi("trackVirtualCurrencyReward", {info.Amount, info.CurrencyName, info.CurrencyTotal, info.Reason, info.GainChannelType, info.GameTradeNo});
+    CallSdkApi("trackVirtualCurrencyReward", {info.Amount, info.CurrencyName, info.CurrencyTotal,
+                                              info.Reason, info.GainChannelType, info.GameTradeNo});
 }
 
 void AndroidApi::TrackVirtualCurrencyConsume(const VirtualCurrencyConsumeInfo& info) {
-    CallSdkApi("trackVirtualCurrencyConsume", {info.Amount, info.CurrencyName, info.CurrencyTotal, info.ItemName, info.ItemNum, info.ItemType});
+    CallSdkApi("trackVirtualCurrencyConsume", {info.Amount, info.CurrencyName, info.CurrencyTotal,
+                                               info.ItemName, info.ItemNum, info.ItemType});
 }
 
-void AndroidApi::TrackEvent(const std::string& eventId, const std::string& eventDesc, int eventVal, const Options& eventBody) {
+void AndroidApi::TrackEvent(const std::string& eventId, const std::string& eventDesc, int eventVal,
+                            const Options& eventBody) {
     CallSdkApi("onEvent", {eventId, eventDesc, eventVal, eventBody.Dump()});
 }
 
@@ -287,11 +301,15 @@ void AndroidApi::TrackCloseAnnouncement() {
     CallSdkApi("trackCloseAnnouncement");
 }
 
-void AndroidApi::TrackUsePrivateFunCode(const std::string& funCode, const std::string& funCodeDesc, const std::string& funCodeType, const std::string& funCodeBatchId) {
+void AndroidApi::TrackUsePrivateFunCode(const std::string& funCode, const std::string& funCodeDesc,
+                                        const std::string& funCodeType,
+                                        const std::string& funCodeBatchId) {
     CallSdkApi("trackUsePrivateFunCode", {funCode, funCodeDesc, funCodeType, funCodeBatchId});
 }
 
-void AndroidApi::TrackUsePublicFunCode(const std::string& funCode, const std::string& funCodeDesc, const std::string& funCodeType, const std::string& funCodeBatchId) {
+void AndroidApi::TrackUsePublicFunCode(const std::string& funCode, const std::string& funCodeDesc,
+                                       const std::string& funCodeType,
+                                       const std::string& funCodeBatchId) {
     CallSdkApi("trackUsePublicFunCode", {funCode, funCodeDesc, funCodeType, funCodeBatchId});
 }
 
@@ -308,7 +326,9 @@ OptionalText AndroidApi::GetPushToken() {
 }
 
 void AndroidApi::OpenActivityWeb(const ActivityWebInfo& webActivityInfo) {
-    CallSdkApi("openWebActivity", {webActivityInfo.Uid, webActivityInfo.ActivityType, webActivityInfo.RoleId, webActivityInfo.ZoneId, webActivityInfo.ServerId});
+    CallSdkApi("openWebActivity",
+               {webActivityInfo.Uid, webActivityInfo.ActivityType, webActivityInfo.RoleId,
+                webActivityInfo.ZoneId, webActivityInfo.ServerId});
 }
 
 void AndroidApi::OpenAnnounce() {

@@ -10,7 +10,8 @@ namespace platform_sdk {
 class AndroidApi final : public Backend, public Singleton<AndroidApi> {
 public:
     void Init() override;
-    void CallZRMethod(const std::string& methodName, const Options& argsDict, const CallZRMethodCallback& methodCallback) override;
+    void CallZRMethod(const std::string& methodName, const Options& argsDict,
+                      const CallZRMethodCallback& methodCallback) override;
 
     void Login(const Options& options) override;
     void Logout(bool clearToken) override;
@@ -47,7 +48,8 @@ public:
 
     void Share(const ShareInfo& shareInfo) override;
     void OpenQuestionnaire(int widthPercent, int heightPercent) override;
-    void RefreshQuestionnaire(const RoleInfo& roleInfo, const std::optional<QuestInfo>& questInfo) override;
+    void RefreshQuestionnaire(const RoleInfo& roleInfo,
+                              const std::optional<QuestInfo>& questInfo) override;
     bool JoinQQGroup(const std::string& key, const std::string& group) override;
     void FollowWeibo(const std::string& weiboId) override;
     void WriteReview() override;
@@ -57,14 +59,18 @@ public:
     void TrackEnterGame(const RoleInfo& roleInfo) override;
     void TrackRoleLevelUp(const RoleInfo& roleInfo) override;
     void TrackLogoutRole() override;
-    void TrackBeginMission(const std::string& missionId, const std::string& missionName, int doMissionTimes, int roleCurrentPower) override;
-    void TrackMissionSuccess(const std::string& missionId, const std::string& missionName, int doMissionTimes, int roleCurrentPower) override;
-    void TrackMissionFail(const std::string& missionId, const std::string& missionName, int doMissionTimes, int roleCurrentPower) override;
+    void TrackBeginMission(const std::string& missionId, const std::string& missionName,
+                           int doMissionTimes, int roleCurrentPower) override;
+    void TrackMissionSuccess(const std::string& missionId, const std::string& missionName,
+                             int doMissionTimes, int roleCurrentPower) override;
+    void TrackMissionFail(const std::string& missionId, const std::string& missionName,
+                          int doMissionTimes, int roleCurrentPower) override;
     void TrackNewUserMission() override;
     void TrackVirtualCurrencyPurchase(const VirtualCurrencyPurchaseInfo& info) override;
     void TrackVirtualCurrencyReward(const VirtualCurrencyRewardInfo& info) override;
     void TrackVirtualCurrencyConsume(const VirtualCurrencyConsumeInfo& info) override;
-    void TrackEvent(const std::string& eventId, const std::string& eventDesc, int eventVal, const Options& eventBody) override;
+    void TrackEvent(const std::string& eventId, const std::string& eventDesc, int eventVal,
+                    const Options& eventBody) override;
     void TrackShipped(const PayInfo& payInfo) override;
     void TrackSelectProduct(const std::string& productId) override;
     void TrackCreateGameOrder(const TextMap& option) override;
@@ -72,8 +78,12 @@ public:
     void TrackGameLoadConfig() override;
     void TrackOpenAnnouncement() override;
     void TrackCloseAnnouncement() override;
-    void TrackUsePrivateFunCode(const std::string& funCode, const std::string& funCodeDesc, const std::string& funCodeType, const std::string& funCodeBatchId) override;
-    void TrackUsePublicFunCode(const std::string& funCode, const std::string& funCodeDesc, const std::string& funCodeType, const std::string& funCodeBatchId) override;
+    void TrackUsePrivateFunCode(const std::string& funCode, const std::string& funCodeDesc,
+                                const std::string& funCodeType,
+                                const std::string& funCodeBatchId) override;
+    void TrackUsePublicFunCode(const std::string& funCode, const std::string& funCodeDesc,
+                               const std::string& funCodeType,
+                               const std::string& funCodeBatchId) override;
     void AddEventCommonAttribute(const std::string& key, const std::string& value) override;
 
     // The platform side has these too, though the facade does not offer them.

@@ -26,7 +26,8 @@ public final class Faultine {
 
     private Faultine() {}
 
-    public static synchronized void initWithNativeHandleUserspaceSig(GameActivity activity, String appKey) {
+    public static synchronized void initWithNativeHandleUserspaceSig(
+        GameActivity activity, String appKey) {
         Journal.note("initWithNativeHandleUserspaceSig", appKey);
         reportFile = activity.dataFolder().resolve("crash-reports.log");
     }
@@ -58,12 +59,14 @@ public final class Faultine {
         userId = id;
     }
 
-    public static synchronized void sendScriptException(String message, String trace) throws IOException {
+    public static synchronized void sendScriptException(String message, String trace)
+        throws IOException {
         Journal.note("sendScriptException", message, trace);
         if (reportFile == null) {
             return;
         }
-        String report = String.format("%s version=%s channel=%s user=%s%n%s%n  at %s%n", Instant.now(), appVersion, channelId, userId, message, trace);
+        String report = String.format("%s version=%s channel=%s user=%s%n%s%n  at %s%n",
+            Instant.now(), appVersion, channelId, userId, message, trace);
         Files.createDirectories(reportFile.getParent());
         boolean isFull = Files.exists(reportFile) && Files.size(reportFile) > MAX_FILE_SIZE;
         Files.writeString(reportFile, report, CREATE, isFull ? TRUNCATE_EXISTING : APPEND);

@@ -37,23 +37,24 @@ public final class ZRSDKPlexa3DWrapper {
 
     public void setCallback() {
         Journal.note("setCallback");
-answer("OnInitSuccess", "");
+        answer("OnInitSuccess", "");
     }
 
     public void login(String options) {
         Journal.note("login", options);
-String authInfo = Json.object("uid", USER_ID, "deviceId", DEVICE_ID, "channelId", CHANNEL_ID);
-answer("OnLoginSuccess", Base64.getEncoder().encodeToString(authInfo.getBytes(UTF_8)));
+        String authInfo =
+            Json.object("uid", USER_ID, "deviceId", DEVICE_ID, "channelId", CHANNEL_ID);
+        answer("OnLoginSuccess", Base64.getEncoder().encodeToString(authInfo.getBytes(UTF_8)));
     }
 
     public void logout(String clearToken) {
         Journal.note("logout", clearToken);
-answer("OnLogoutSuccess", "");
+        answer("OnLogoutSuccess", "");
     }
 
     public void exit() {
         Journal.note("exit");
-answer("OnNoChannelExit", "");
+        answer("OnNoChannelExit", "");
     }
 
     public void switchAccount(String options) {
@@ -62,56 +63,58 @@ answer("OnNoChannelExit", "");
 
     public String callZRMethod(String methodName, String args, String callbackName) {
         Journal.note("callZRMethod", methodName, args, callbackName);
-boolean known = isKnown(methodName);
-answer("OnZRGenericCallBack", Json.object("code", known ? SUCCESS : OTHER_ERROR, "methodName", callbackName, "result", known ? adultSession() : NO_SERVICE));
-return "";
+        boolean known = isKnown(methodName);
+        answer("OnZRGenericCallBack",
+            Json.object("code", known ? SUCCESS : OTHER_ERROR, "methodName", callbackName, "result",
+                known ? adultSession() : NO_SERVICE));
+        return "";
     }
 
     public boolean isMethodSupport(String methodName) {
         Journal.note("isMethodSupport", methodName);
-return isKnown(methodName);
+        return isKnown(methodName);
     }
 
     // The channel and the device.
 
     public String getChannelId() {
         Journal.note("getChannelId");
-return CHANNEL_ID;
+        return CHANNEL_ID;
     }
 
     public String getAdChannelId() {
         Journal.note("getAdChannelId");
-return "";
+        return "";
     }
 
     public String getDeviceId() {
         Journal.note("getDeviceId");
-return DEVICE_ID;
+        return DEVICE_ID;
     }
 
     public String getZRAppId() {
         Journal.note("getZRAppId");
-return APP_ID;
+        return APP_ID;
     }
 
     public String hasPackedChannel() {
         Journal.note("hasPackedChannel");
-return "true";
+        return "true";
     }
 
     public String getAppDownloadUrl() {
         Journal.note("getAppDownloadUrl");
-return null;
+        return null;
     }
 
     public String getToken() {
         Journal.note("getToken");
-return null;
+        return null;
     }
 
     public boolean headsetAvailable() {
         Journal.note("headsetAvailable");
-return false;
+        return false;
     }
 
     public void setConfigProperties(String properties) {
@@ -124,19 +127,20 @@ return false;
 
     public void requestPermissions(String permissions) {
         Journal.note("requestPermissions", permissions);
-for (String permission : Json.words(permissions)) {
-GameActivity.current().askFor(permission);
-if (GameActivity.current().hasPermission(permission)) {
-answer("OnRequestPermissionSuccess", permission);
-} else {
-answer("OnRequestPermissionFail", Json.object("code", PERMISSION_REFUSED, "permissionName", permission));
-}
-}
+        for (String permission : Json.words(permissions)) {
+            GameActivity.current().askFor(permission);
+            if (GameActivity.current().hasPermission(permission)) {
+                answer("OnRequestPermissionSuccess", permission);
+            } else {
+                answer("OnRequestPermissionFail",
+                    Json.object("code", PERMISSION_REFUSED, "permissionName", permission));
+            }
+        }
     }
 
     public void openSystemSettings() {
         Journal.note("openSystemSettings");
-GameActivity.current().openSettings();
+        GameActivity.current().openSettings();
     }
 
     public void scanQRCode(String options) {
@@ -155,7 +159,7 @@ GameActivity.current().openSettings();
 
     public String getUserState() {
         Journal.note("getUserState");
-return Integer.toString(VERIFIED_ADULT);
+        return Integer.toString(VERIFIED_ADULT);
     }
 
     public void getAccountBindState() {
@@ -164,27 +168,27 @@ return Integer.toString(VERIFIED_ADULT);
 
     public void getAccountBehavior() {
         Journal.note("getAccountBehavior");
-refuse("OnGetAccountBehaviorFail", OTHER_ERROR);
+        refuse("OnGetAccountBehaviorFail", OTHER_ERROR);
     }
 
     public void sendCaptcha(String bindMobileInfo) {
         Journal.note("sendCaptcha", bindMobileInfo);
-refuse("OnSendBindCaptchaFail", OTHER_ERROR);
+        refuse("OnSendBindCaptchaFail", OTHER_ERROR);
     }
 
     public void bindMobile(String bindMobileInfo, String captcha) {
         Journal.note("bindMobile", bindMobileInfo, captcha);
-refuse("OnBindMobileFail", OTHER_ERROR);
+        refuse("OnBindMobileFail", OTHER_ERROR);
     }
 
     public void getBindInfoByUid(String uid) {
         Journal.note("getBindInfoByUid", uid);
-refuse("OnGetBindInfoByUid", OTHER_ERROR);
+        refuse("OnGetBindInfoByUid", OTHER_ERROR);
     }
 
     public void getBindInfoByMobile(String phoneNumber) {
         Journal.note("getBindInfoByMobile", phoneNumber);
-refuse("OnGetBindInfoByMobile", OTHER_ERROR);
+        refuse("OnGetBindInfoByMobile", OTHER_ERROR);
     }
 
     public void deleteAccount() {
@@ -199,39 +203,41 @@ refuse("OnGetBindInfoByMobile", OTHER_ERROR);
 
     public void pay(String payInfo) {
         Journal.note("pay", payInfo);
-refuse("OnPayFail", PAY_FAILED);
+        refuse("OnPayFail", PAY_FAILED);
     }
 
-    public void exchangeGiftCode(String uid, String roleId, String zoneId, String serverId, String cdkey, String dispatchUrl, String customInfo) {
-        Journal.note("exchangeGiftCode", uid, roleId, zoneId, serverId, cdkey, dispatchUrl, customInfo);
-refuse("OnExchangeGiftCodeFail", OTHER_ERROR);
+    public void exchangeGiftCode(String uid, String roleId, String zoneId, String serverId,
+        String cdkey, String dispatchUrl, String customInfo) {
+        Journal.note(
+            "exchangeGiftCode", uid, roleId, zoneId, serverId, cdkey, dispatchUrl, customInfo);
+        refuse("OnExchangeGiftCodeFail", OTHER_ERROR);
     }
 
     public void getProductsInfo(String productIds) {
         Journal.note("getProductsInfo", productIds);
-answer("OnProductsInfo", "{\"code\":0,\"msg\":\"\",\"jsonParams\":[]}");
+        answer("OnProductsInfo", "{\"code\":0,\"msg\":\"\",\"jsonParams\":[]}");
     }
 
     // The community.
 
     public void share(String shareInfo) {
         Journal.note("share", shareInfo);
-answer("OnShareFail", NO_SERVICE);
+        answer("OnShareFail", NO_SERVICE);
     }
 
     public void openZrQuestionnaire(int widthPercent, int heightPercent) {
         Journal.note("openZrQuestionnaire", widthPercent, heightPercent);
-answer("OnDoFinishQuestionnaire", "");
+        answer("OnDoFinishQuestionnaire", "");
     }
 
     public void refreshQuestionnaireByQuestInfo(String roleInfo, String questInfo) {
         Journal.note("refreshQuestionnaireByQuestInfo", roleInfo, questInfo);
-answer("OnDoFreshQuestionnaire", "");
+        answer("OnDoFreshQuestionnaire", "");
     }
 
     public boolean joinQQGroup(String keyAndGroup) {
         Journal.note("joinQQGroup", keyAndGroup);
-return false;
+        return false;
     }
 
     public void followWeibo(String weiboId) {
@@ -246,13 +252,14 @@ return false;
         Journal.note("onlineService");
     }
 
-    public void openWebActivity(String uid, String activityType, String roleId, String zoneId, String serverId) {
+    public void openWebActivity(
+        String uid, String activityType, String roleId, String zoneId, String serverId) {
         Journal.note("openWebActivity", uid, activityType, roleId, zoneId, serverId);
     }
 
     public void openAnnounce() {
         Journal.note("openAnnounce");
-answer("OnAnnounceResult", Json.object("code", SUCCESS, "msg", "", "jsonParams", "{}"));
+        answer("OnAnnounceResult", Json.object("code", SUCCESS, "msg", "", "jsonParams", "{}"));
     }
 
     // Tracking.
@@ -273,15 +280,19 @@ answer("OnAnnounceResult", Json.object("code", SUCCESS, "msg", "", "jsonParams",
         Journal.note("trackLogoutRole");
     }
 
-    public void trackBeginMission(String missionId, String missionName, int doMissionTimes, int roleCurrentPower) {
+    public void trackBeginMission(
+        String missionId, String missionName, int doMissionTimes, int roleCurrentPower) {
         Journal.note("trackBeginMission", missionId, missionName, doMissionTimes, roleCurrentPower);
     }
 
-    public void trackMissionSuccess(String missionId, String missionName, int doMissionTimes, int roleCurrentPower) {
-        Journal.note("trackMissionSuccess", missionId, missionName, doMissionTimes, roleCurrentPower);
+    public void trackMissionSuccess(
+        String missionId, String missionName, int doMissionTimes, int roleCurrentPower) {
+        Journal.note(
+            "trackMissionSuccess", missionId, missionName, doMissionTimes, roleCurrentPower);
     }
 
-    public void trackMissionFail(String missionId, String missionName, int doMissionTimes, int roleCurrentPower) {
+    public void trackMissionFail(
+        String missionId, String missionName, int doMissionTimes, int roleCurrentPower) {
         Journal.note("trackMissionFail", missionId, missionName, doMissionTimes, roleCurrentPower);
     }
 
@@ -289,16 +300,22 @@ answer("OnAnnounceResult", Json.object("code", SUCCESS, "msg", "", "jsonParams",
         Journal.note("trackNewUserMission");
     }
 
-    public void trackVirtualCurrencyPurchase(int amount, String currencyName, int currencyTotal, String gameTradeNo) {
-        Journal.note("trackVirtualCurrencyPurchase", amount, currencyName, currencyTotal, gameTradeNo);
+    public void trackVirtualCurrencyPurchase(
+        int amount, String currencyName, int currencyTotal, String gameTradeNo) {
+        Journal.note(
+            "trackVirtualCurrencyPurchase", amount, currencyName, currencyTotal, gameTradeNo);
     }
 
-    public void trackVirtualCurrencyReward(int amount, String currencyName, int currencyTotal, String reason, String gainChannelType, String gameTradeNo) {
-        Journal.note("trackVirtualCurrencyReward", amount, currencyName, currencyTotal, reason, gainChannelType, gameTradeNo);
+    public void trackVirtualCurrencyReward(int amount, String currencyName, int currencyTotal,
+        String reason, String gainChannelType, String gameTradeNo) {
+        Journal.note("trackVirtualCurrencyReward", amount, currencyName, currencyTotal, reason,
+            gainChannelType, gameTradeNo);
     }
 
-    public void trackVirtualCurrencyConsume(int amount, String currencyName, int currencyTotal, String itemName, int itemNum, String itemType) {
-        Journal.note("trackVirtualCurrencyConsume", amount, currencyName, currencyTotal, itemName, itemNum, itemType);
+    public void trackVirtualCurrencyConsume(int amount, String currencyName, int currencyTotal,
+        String itemName, int itemNum, String itemType) {
+        Journal.note("trackVirtualCurrencyConsume", amount, currencyName, currencyTotal, itemName,
+            itemNum, itemType);
     }
 
     public void onEvent(String eventId, String eventDesc, int eventVal, String eventBody) {
@@ -333,11 +350,13 @@ answer("OnAnnounceResult", Json.object("code", SUCCESS, "msg", "", "jsonParams",
         Journal.note("trackCloseAnnouncement");
     }
 
-    public void trackUsePrivateFunCode(String funCode, String funCodeDesc, String funCodeType, String funCodeBatchId) {
+    public void trackUsePrivateFunCode(
+        String funCode, String funCodeDesc, String funCodeType, String funCodeBatchId) {
         Journal.note("trackUsePrivateFunCode", funCode, funCodeDesc, funCodeType, funCodeBatchId);
     }
 
-    public void trackUsePublicFunCode(String funCode, String funCodeDesc, String funCodeType, String funCodeBatchId) {
+    public void trackUsePublicFunCode(
+        String funCode, String funCodeDesc, String funCodeType, String funCodeBatchId) {
         Journal.note("trackUsePublicFunCode", funCode, funCodeDesc, funCodeType, funCodeBatchId);
     }
 
@@ -350,7 +369,8 @@ answer("OnAnnounceResult", Json.object("code", SUCCESS, "msg", "", "jsonParams",
     }
 
     private static String adultSession() {
-        String data = Json.object("uid", USER_ID, "userState", VERIFIED_ADULT, "certification", VERIFIED_ADULT, "leftSeconds", SECONDS_PER_DAY);
+        String data = Json.object("uid", USER_ID, "userState", VERIFIED_ADULT, "certification",
+            VERIFIED_ADULT, "leftSeconds", SECONDS_PER_DAY);
         return "{\"code\":0,\"data\":" + data + "}";
     }
 

@@ -8,6 +8,9 @@
 namespace engine {
 namespace {
 
+/// Below this size a picture's clear margin is lost, and a hard edge would make a dot look square.
+constexpr float SpeckPixels = 24;
+
 /// One of the lines, along x or along y, that cut a sprite into quads.
 struct Cut {
     float position = 0;
@@ -25,6 +28,17 @@ std::vector<Cut> Slice(float from, float to, float length, float before, float a
     return {{from, 0}, {from + before * scale, before}, {to - after * scale, 1 - after}, {to, 1}};
 }
 
+float UvAt(const std::vector<Cut>& cuts, float position) {
+    for (std::size_t i = 1; i < cuts.size(); ++i) {
+        const Cut& from = cuts[i - 1];
+        const Cut& to = cuts[i];
+        if (from.position == to.position) continue;
+        const float share = (position - from.position) / (to.position - from.position);
+        if (share <= 1) return Lerp(from.uv, to.uv, share);
+    }
+    return cuts.back().uv;
+}
+
 /// Lets both ends fade out over one pixel, centred on where they were.
 void Feather(std::vector<Cut>& cuts, float pixel) {
     const Cut first = cuts.front();
@@ -32,8 +46,11 @@ void Feather(std::vector<Cut>& cuts, float pixel) {
     const float span = last.position - first.position;
     const float half = std::copysign(std::min(pixel, std::abs(span)) / 2, span);
     const auto [low, high] = std::minmax({first.position + half, last.position - half});
-    for (Cut& cut : cuts)
-        cut.position = std::clamp(cut.position, low, high);
+    const std::vector<Cut> unmoved = cuts;
+    for (Cut& cut : cuts) {
+        const float inside = std::clamp(cut.position, low, high);
+        if (inside != cut.position) cut = {inside, UvAt(unmoved, inside)};
+    }
     cuts.insert(cuts.begin(), {first.position - half, first.uv, 0});
     cuts.push_back({last.position + half, last.uv, 0});
 }
@@ -113,7 +130,8 @@ void Batcher::AddSprite(Paint paint, const Affine& toWorld, const Sprite& sprite
     std::vector<Cut> rows = Slice(area.min.y, area.max.y, size.y * borderScale,
                                   border.bottom / size.y, border.top / size.y);
     // Upright edges stay hard, so that sprites laid side by side show no seam.
-    if (!IsUpright(view.worldToPixels * toWorld)) {
+    const bool isSpeck = sprite.texture && std::max(std::abs(pixels.x), std::abs(pixels.y)) < SpeckPixels;
+    if (isSpeck || !IsUpright(view.worldToPixels * toWorld)) {
         Feather(columns, 1 / pixelsPerUnit.x);
         Feather(rows, 1 / pixelsPerUnit.y);
     }

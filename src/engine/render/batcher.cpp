@@ -32,9 +32,11 @@ float UvAt(const std::vector<Cut>& cuts, float position) {
     for (std::size_t i = 1; i < cuts.size(); ++i) {
         const Cut& from = cuts[i - 1];
         const Cut& to = cuts[i];
-        if (from.position == to.position) continue;
+        if (from.position == to.position)
+            continue;
         const float share = (position - from.position) / (to.position - from.position);
-        if (share <= 1) return Lerp(from.uv, to.uv, share);
+        if (share <= 1)
+            return Lerp(from.uv, to.uv, share);
     }
     return cuts.back().uv;
 }
@@ -49,7 +51,8 @@ void Feather(std::vector<Cut>& cuts, float pixel) {
     const std::vector<Cut> unmoved = cuts;
     for (Cut& cut : cuts) {
         const float inside = std::clamp(cut.position, low, high);
-        if (inside != cut.position) cut = {inside, UvAt(unmoved, inside)};
+        if (inside != cut.position)
+            cut = {inside, UvAt(unmoved, inside)};
     }
     cuts.insert(cuts.begin(), {first.position - half, first.uv, 0});
     cuts.push_back({last.position + half, last.uv, 0});
@@ -130,7 +133,8 @@ void Batcher::AddSprite(Paint paint, const Affine& toWorld, const Sprite& sprite
     std::vector<Cut> rows = Slice(area.min.y, area.max.y, size.y * borderScale,
                                   border.bottom / size.y, border.top / size.y);
     // Upright edges stay hard, so that sprites laid side by side show no seam.
-    const bool isSpeck = sprite.texture && std::max(std::abs(pixels.x), std::abs(pixels.y)) < SpeckPixels;
+    const bool isSpeck =
+        sprite.texture && std::max(std::abs(pixels.x), std::abs(pixels.y)) < SpeckPixels;
     if (isSpeck || !IsUpright(view.worldToPixels * toWorld)) {
         Feather(columns, 1 / pixelsPerUnit.x);
         Feather(rows, 1 / pixelsPerUnit.y);

@@ -52,6 +52,8 @@ Window::Window(const Settings& settings) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullScreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (settings.offscreen)
+        flags |= SDL_WINDOW_HIDDEN;
     window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
                               SDL_WINDOWPOS_CENTERED, settings.size.x, settings.size.y, flags);
     if (window)

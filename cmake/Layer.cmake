@@ -17,6 +17,8 @@ function(emberline_layer name)
         list(APPEND files ${found})
     endforeach()
 
+    list(FILTER files EXCLUDE REGEX "/main\\.cpp$")
+
     set(allowed ${layer_FOLDERS})
     foreach(lower ${layer_USES})
         get_target_property(lowerFolders ${lower} EMBERLINE_ALLOWED_FOLDERS)

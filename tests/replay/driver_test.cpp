@@ -1,0 +1,46 @@
+#include <gmock/gmock.h>
+
+#include "support/game/playtest.h"
+
+namespace replay {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(ReplayDriver, ALineThatDoesNotHoldFailsWithItsNumberAndTheReason) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"expect Box:x > 3", "it is 3"},
+        {"expect Box:name == Crate", "it is Box"},
+        {"until Box:active == false within 0.5", "after 0.5 s, it is true"},
+        {"until Crate:x == 0 within 0.1", "no node \"Crate\""},
+        {"expect Box:x ~ 3", "unknown comparison"},
+        {"call Box:Explode", "Explode"},
+        {"hold sideways", "unknown control"},
+        {"wait soon", "no number"},
+        {"dance", "unknown command"},
+        {"start Test", "already started"},
+        {"include absent.replay", "no such file"},
+    };
+    support::Playtest game;
+    game.StartScene("[{name: Box, at: [3, 0]}]");
+    for (const auto& [line, reason] : cases) {
+        EXPECT_THAT([&] { game.Play("# a comment\nexpect Box:x == 3  # another\n" + line); },
+                    ThrowsMessage<ScriptError>(AllOf(HasSubstr(":3: " + line), HasSubstr(reason))));
+    }
+}
+
+TEST(ReplayDriver, ALoggedErrorFailsTheRunUnlessItIsAllowed) {
+    support::Playtest game;
+    game.StartScene("[]");
+    game.Play("allow known trouble");
+    base::LogError("some known trouble here");
+    game.Play("wait 0.1");
+
+    base::LogError("new trouble");
+    EXPECT_THAT([&] { game.Play("wait 0.1"); }, ThrowsMessage<ScriptError>(HasSubstr("new trouble")));
+}
+
+}  // namespace
+}  // namespace replay

@@ -1,0 +1,113 @@
+#include "replay/driver.h"
+
+#include <sstream>
+
+#include "base/files.h"
+#include "base/http_client.h"
+#include "base/text.h"
+#include "engine/render/graphics.h"
+#include "replay/command.h"
+
+namespace replay {
+namespace {
+
+constexpr size_t DeepestInclude = 16;
+
+/// A comment begins at a # that starts the line or stands between spaces, so that a colour such
+/// as #f15836 is none.
+std::string_view WithoutComment(std::string_view line) {
+    return line.starts_with('#') ? "" : line.substr(0, line.find(" # "));
+}
+
+}  // namespace
+
+Driver::Driver(DriverOptions options, std::ostream& output)
+    : output(output), seed(options.game.seed) {
+    options.game.openPage = [this](const std::string& url) {
+        openedPages.push_back(url);
+        return true;
+    };
+    game = std::make_unique<app::Game>(options.game);
+    hands = std::make_unique<Hands>(options.jitterSeed);
+    if (options.render) {
+        engine::The<engine::Graphics>().DrawOffscreen();
+    }
+}
+
+void Driver::RunScript(std::string_view script, const std::filesystem::path& file) {
+    if (openScripts.size() >= DeepestInclude) {
+        throw ScriptError(file.string() + ": scripts include each other without end");
+    }
+    openScripts.push_back(file);
+    std::istringstream lines{std::string(script)};
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        try {
+            RunLine(base::Trim(WithoutComment(base::Trim(line))));
+        } catch (const std::exception& error) {
+            openScripts.pop_back();
+            throw ScriptError(fmt::format("{}:{}: {}: {}", file.string(), number, base::Trim(line),
+                                          error.what()));
+        }
+    }
+    openScripts.pop_back();
+}
+
+void Driver::RunFile(const std::filesystem::path& file) {
+    const std::optional<std::string> script = base::ReadFile(file);
+    if (!script) {
+        throw ScriptError(file.string() + ": no such file");
+    }
+    RunScript(*script, file);
+}
+
+void Driver::Finish() {
+    hands.reset();
+    game.reset();
+    errors.Check();
+}
+
+void Driver::Step(int frames) {
+    for (int i = 0; i < frames && !engine::App().IsQuitting(); ++i) {
+        engine::The<base::HttpClient>().WaitUntilIdle();
+        hands->BeforeFrame();
+        engine::App().RunFrame(1.0 / FramesPerSecond);
+        stats.Add(engine::App().LastFrameCost());
+        errors.Check();
+    }
+}
+
+void Driver::Wait(double seconds) {
+    Step(std::lround(seconds * FramesPerSecond));
+}
+
+void Driver::SkipLaunch() {
+    if (std::exchange(launched, true)) {
+        throw std::logic_error("the game has already started");
+    }
+}
+
+void Driver::Launch() {
+    if (!std::exchange(launched, true)) {
+        game->Launch();
+        Step();
+    }
+}
+
+void Driver::RunLine(std::string_view line) {
+    if (line.empty()) {
+        return;
+    }
+    const std::string_view name = line.substr(0, line.find(' '));
+    const Command::Action action = Command::Find(name);
+    const bool prepares = name == "start" || name == "allow" || name == "include" ||
+                          name == "screen" || name == "clock" || name == "device";
+    if (!prepares) {
+        Launch();
+    }
+    action(*this, Arguments(base::Trim(line.substr(name.size()))));
+    errors.Check();
+}
+
+}  // namespace replay

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "engine/core/random.h"
+#include "engine/input/simulated_input.h"
+
+namespace replay {
+
+/// Presses the game's controls by name, on the keyboard or on a gamepad, exactly or as unevenly
+/// as a person would.
+class Hands {
+public:
+    /// With a seed, every press and release comes up to two frames late.
+    explicit Hands(std::optional<uint32_t> jitterSeed);
+
+    /// `name` is one of: left right up down jump operate submit cancel.
+    void Set(std::string_view name, bool down);
+    void UseGamepad(bool use);
+    /// Frames that this player lets pass before beginning.
+    int Hesitation();
+    /// Sends what is due. Call it before every frame.
+    void BeforeFrame();
+
+private:
+    struct Move {
+        engine::Control control;
+        bool down;
+        int64_t frame;
+    };
+
+    engine::Control Find(std::string_view name) const;
+    int Lateness(int most);
+
+    std::optional<engine::Random> jitter;
+    std::optional<engine::SimulatedGamepad> gamepad;
+    std::deque<Move> moves;
+    int64_t frame = 0;
+};
+
+}  // namespace replay

@@ -39,7 +39,8 @@ TEST(ReplayDriver, ALoggedErrorFailsTheRunUnlessItIsAllowed) {
     game.Play("wait 0.1");
 
     base::LogError("new trouble");
-    EXPECT_THAT([&] { game.Play("wait 0.1"); }, ThrowsMessage<ScriptError>(HasSubstr("new trouble")));
+    EXPECT_THAT([&] { game.Play("wait 0.1"); },
+                ThrowsMessage<ScriptError>(HasSubstr("new trouble")));
 }
 
 }  // namespace

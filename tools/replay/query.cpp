@@ -52,7 +52,8 @@ bool Compare(std::string_view value, std::string_view comparison, std::string_vi
         throw std::invalid_argument(fmt::format("unknown comparison \"{}\"", comparison));
     }
     if (!left || !right) {
-        throw std::invalid_argument(fmt::format("\"{}\" and \"{}\" have no order", value, expected));
+        throw std::invalid_argument(
+            fmt::format("\"{}\" and \"{}\" have no order", value, expected));
     }
     return comparison == "<" ? *left < *right : *left > *right;
 }

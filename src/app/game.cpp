@@ -11,6 +11,8 @@
 #include "engine/input/input.h"
 #include "engine/scene/project.h"
 #include "engine/scene/scenes.h"
+#include "platform_sdk/backend.h"
+#include "platform_sdk/zrsdk.h"
 
 namespace app {
 namespace {
@@ -80,6 +82,7 @@ Game::Game(const GameOptions& options) : application(EngineOptions(options)) {
     services.Emplace<base::HttpClient>();
     services.Emplace<HttpPump>();
     services.Emplace<engine::Input>();
+    platform_sdk::ZRSDK::Instance().Bind(platform_sdk::LinkedBackend());
 }
 
 void Game::Launch() {

@@ -1,0 +1,37 @@
+#include "engine/android/permissions.h"
+
+#include <gtest/gtest.h>
+
+#include "base/files.h"
+#include "engine/java/start_java.h"
+#include "support/engine/test_app.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* Storage = "android.permission.WRITE_EXTERNAL_STORAGE";
+
+TEST(Permissions, OnlyTheAndroidProgramAsksAndTheAnswerIsRemembered) {
+    support::TestApp app;
+    EXPECT_EQ(CheckPermission(Storage), PermissionState::Granted);
+
+    StartJava();
+    EXPECT_EQ(CheckPermission(Storage), PermissionState::ShouldAsk);
+    EXPECT_EQ(RequestPermission(Storage), PermissionState::Granted);
+
+    StartJava();
+    EXPECT_EQ(CheckPermission(Storage), PermissionState::Granted);
+}
+
+TEST(Permissions, ARefusalForGoodIsUndoneOnlyInTheSettings) {
+    support::TestApp app;
+    base::ReplaceFile(App().Options().dataFolder / "permissions.properties",
+                      std::string(Storage) + "=denied");
+    StartJava();
+    EXPECT_EQ(RequestPermission(Storage), PermissionState::Denied);
+    OpenApplicationSettings();
+    EXPECT_EQ(CheckPermission(Storage), PermissionState::Granted);
+}
+
+}  // namespace
+}  // namespace engine

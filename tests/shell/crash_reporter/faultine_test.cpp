@@ -1,0 +1,85 @@
+#include "shell/sdk/faultine.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "base/files.h"
+#include "engine/java/start_java.h"
+#include "support/engine/test_app.h"
+#include "support/java_journal.h"
+
+namespace shell {
+namespace {
+
+using support::TakeJavaCalls;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class FaultineTest : public testing::Test {
+protected:
+    void StartReporter(const std::string& fields) {
+        app.LoadScene("- {name: Reporter, Faultine: {" + fields + "}}");
+        app.Step();
+    }
+
+    support::TestApp app;
+};
+
+TEST_F(FaultineTest, DoesNothingInTheDesktopProgram) {
+    Faultine::RegisterLogCallback();
+    Faultine::SetLogging(500);
+    Faultine::SetChannelID("");
+    Faultine::SetUserIdentifier("user");
+    Faultine::SendScriptException(std::runtime_error("test"));
+    StartReporter("");
+    EXPECT_FALSE(engine::IsAndroid());
+}
+
+TEST_F(FaultineTest, StartsWithTheChannelSetBeforeAndOutlivesItsScene) {
+    engine::StartJava();
+    Faultine::SetLogging(500);
+    Faultine::SetChannelID("pelorin");
+    Faultine::SetChannelID(std::nullopt);
+    EXPECT_THAT(app.log.TakeErrors(), ElementsAre("set channel id value is null or empty!"));
+
+    StartReporter("YourAppKeyForAndroid: key");
+    Faultine::SetUserIdentifier("");
+    Faultine::SetUserIdentifier("user");
+    EXPECT_THAT(TakeJavaCalls(),
+                ElementsAre("setLogging[500]", "enableDebug[]", "setChannelID[pelorin]",
+                            "initWithNativeHandleUserspaceSig[key]", "setUserIdentifier[user]"));
+
+    app.LoadScene("- name: Next");
+    EXPECT_TRUE(app.Get<Faultine>("/Reporter"));
+}
+
+TEST_F(FaultineTest, AnEmptyKeySkipsTheStart) {
+    engine::StartJava();
+    StartReporter("YourAppKeyForAndroid: ''");
+    EXPECT_THAT(TakeJavaCalls(), ElementsAre());
+}
+
+TEST_F(FaultineTest, ReportsExceptionsFromAnyThreadAndNoOtherLines) {
+    engine::StartJava();
+    StartReporter("");
+    base::LogError("a mere error");
+    std::jthread([] { base::Log(base::LogLevel::Exception, "on a worker"); }).join();
+    Faultine::SendScriptException(std::out_of_range("forced"));
+    app.log.TakeErrors();
+
+    const auto reports = base::ReadFile(engine::App().Options().dataFolder / "crash-reports.log");
+    EXPECT_THAT(reports.value(), testing::AllOf(HasSubstr("on a worker"), HasSubstr("forced"),
+                                                Not(HasSubstr("a mere error"))));
+}
+
+TEST_F(FaultineTest, AFailingReporterIsOnlyLogged) {
+    engine::StartJava();
+    StartReporter("");
+    base::CreateFolder(engine::App().Options().dataFolder / "crash-reports.log");
+    Faultine::SendScriptException(std::runtime_error("test"));
+    EXPECT_THAT(app.log.TakeErrors(), ElementsAre(HasSubstr("FileSystemException")));
+}
+
+}  // namespace
+}  // namespace shell

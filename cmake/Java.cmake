@@ -10,7 +10,7 @@ if(NOT JAVA_HOME)
 endif()
 find_package(JNI REQUIRED QUIET COMPONENTS JVM)
 
-# emberline_jar(<name> <folder>)
+# emberline_jar(<name> <folder> [USES <name>])
 #
 # The target <name>_jar, which compiles the Java sources below the folder into <name>.jar beside
 # the programs.
@@ -18,11 +18,18 @@ function(emberline_jar name folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.java)
     set(classes ${CMAKE_CURRENT_BINARY_DIR}/${name}.classes)
     set(jar ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${name}.jar)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" USES "")
+    if(arg_USES)
+        set(used ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${arg_USES}.jar)
+        set(flags -classpath ${used})
+        set(dependencies ${used} ${arg_USES}_jar)
+    endif()
     add_custom_command(OUTPUT ${jar}
         COMMAND ${CMAKE_COMMAND} -E rm -rf ${classes}
-        COMMAND ${Java_JAVAC_EXECUTABLE} -encoding UTF-8 -Xlint:all -Werror -d ${classes} ${sources}
+        COMMAND ${Java_JAVAC_EXECUTABLE} -encoding UTF-8 -Xlint:all -Werror ${flags}
+            -d ${classes} ${sources}
         COMMAND ${Java_JAR_EXECUTABLE} --create --file ${jar} -C ${classes} .
-        DEPENDS ${sources}
+        DEPENDS ${sources} ${dependencies}
         COMMENT "Building ${name}.jar"
         VERBATIM)
     add_custom_target(${name}_jar DEPENDS ${jar})

@@ -8,6 +8,16 @@
 #include "engine/scene/type.h"
 
 namespace engine {
+namespace {
+
+/// An operation without a parameter takes a message too, and drops its text.
+BoundMember FindReceiver(Component& component, std::string_view method) {
+    const Type& type = component.GetType();
+    const BoundMember withText = type.Find(component.Described(), method, 1);
+    return withText ? withText : type.Find(component.Described(), method, 0);
+}
+
+}  // namespace
 
 Scenes::Scenes() : persistent(MakeRoot(true)), scene(MakeRoot(true)) {}
 
@@ -52,13 +62,8 @@ void Scenes::SendMessage(std::string_view nodeName, std::string_view method, std
     bool taken = false;
     for (const auto& component :
          node ? node->GetComponents<Component>() : std::vector<Ref<Component>>()) {
-        const auto find = [&](int arity) {
-            return component->GetType().Find(component->Described(), method, arity);
-        };
-        // An operation without a parameter takes the message and drops its text.
-        if (const BoundMember operation = !component ? BoundMember{}
-                                          : find(1)  ? find(1)
-                                                     : find(0)) {
+        const BoundMember operation = component ? FindReceiver(*component, method) : BoundMember{};
+        if (operation) {
             taken = true;
             Guarded(component.Get(), [&] {
                 operation.member->Apply(operation.object, {&argument, 1}, {node});

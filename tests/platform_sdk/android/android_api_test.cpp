@@ -18,7 +18,8 @@ using testing::_;
 using testing::ElementsAre;
 
 /// Expects that `call` reaches exactly one Java method, and with which arguments.
-#define EXPECT_JAVA(call, expected) EXPECT_EQ((call, support::TakeJavaCalls()), std::vector<std::string>{expected})
+#define EXPECT_JAVA(call, expected) \
+    EXPECT_EQ((call, support::TakeJavaCalls()), std::vector<std::string>{expected})
 
 class AndroidBridge : public testing::Test {
 protected:
@@ -63,7 +64,8 @@ TEST_F(AndroidBridge, TextsAndIntegersCrossInTheAgreedOrder) {
     EXPECT_JAVA(sdk.TrackBeginMission("a", "b", 1, -2), "trackBeginMission[a, b, 1, -2]");
     EXPECT_JAVA(sdk.TrackMissionSuccess("a", "b", 1, 2), "trackMissionSuccess[a, b, 1, 2]");
     EXPECT_JAVA(sdk.TrackMissionFail("a", "b", 1, 2), "trackMissionFail[a, b, 1, 2]");
-    EXPECT_JAVA(sdk.TrackUsePrivateFunCode("a", "b", "c", "d"), "trackUsePrivateFunCode[a, b, c, d]");
+    EXPECT_JAVA(sdk.TrackUsePrivateFunCode("a", "b", "c", "d"),
+                "trackUsePrivateFunCode[a, b, c, d]");
     EXPECT_JAVA(sdk.TrackUsePublicFunCode("a", "b", "c", "d"), "trackUsePublicFunCode[a, b, c, d]");
     EXPECT_JAVA(sdk.TrackSelectProduct("a"), "trackSelectProduct[a]");
     EXPECT_JAVA(sdk.AddEventCommonAttribute("a", "b"), "addCommonAttribute[a, b]");
@@ -76,11 +78,16 @@ TEST_F(AndroidBridge, TextsAndIntegersCrossInTheAgreedOrder) {
 }
 
 TEST_F(AndroidBridge, SomeRecordsCrossFieldByField) {
-    EXPECT_JAVA(sdk.TrackVirtualCurrencyPurchase({1, "trade", "gems", 2}), "trackVirtualCurrencyPurchase[1, gems, 2, trade]");
-    EXPECT_JAVA(sdk.TrackVirtualCurrencyReward({1, "gems", 2, "why", "how", "trade"}), "trackVirtualCurrencyReward[1, gems, 2, why, how, trade]");
-    EXPECT_JAVA(sdk.TrackVirtualCurrencyConsume({"hat", 1, "unsent", "gems", 2, 3, "wear"}), "trackVirtualCurrencyConsume[1, gems, 2, hat, 3, wear]");
-    EXPECT_JAVA(sdk.ExchangeGiftCode({"u", "r", "z", std::nullopt, "key", "custom", "url"}), "exchangeGiftCode[u, r, z, null, key, url, custom]");
-    EXPECT_JAVA(AndroidApi::Instance().OpenActivityWeb({"u", "GIFT", "r", "z", "s"}), "openWebActivity[u, GIFT, r, z, s]");
+    EXPECT_JAVA(sdk.TrackVirtualCurrencyPurchase({1, "trade", "gems", 2}),
+                "trackVirtualCurrencyPurchase[1, gems, 2, trade]");
+    EXPECT_JAVA(sdk.TrackVirtualCurrencyReward({1, "gems", 2, "why", "how", "trade"}),
+                "trackVirtualCurrencyReward[1, gems, 2, why, how, trade]");
+    EXPECT_JAVA(sdk.TrackVirtualCurrencyConsume({"hat", 1, "unsent", "gems", 2, 3, "wear"}),
+                "trackVirtualCurrencyConsume[1, gems, 2, hat, 3, wear]");
+    EXPECT_JAVA(sdk.ExchangeGiftCode({"u", "r", "z", std::nullopt, "key", "custom", "url"}),
+                "exchangeGiftCode[u, r, z, null, key, url, custom]");
+    EXPECT_JAVA(AndroidApi::Instance().OpenActivityWeb({"u", "GIFT", "r", "z", "s"}),
+                "openWebActivity[u, GIFT, r, z, s]");
 }
 
 TEST_F(AndroidBridge, OtherRecordsMapsAndListsCrossAsJson) {
@@ -91,7 +98,9 @@ TEST_F(AndroidBridge, OtherRecordsMapsAndListsCrossAsJson) {
     EXPECT_JAVA(sdk.TrackCreateRole(role), "trackCreateRole[" + role.ToJson() + "]");
     EXPECT_JAVA(sdk.TrackEnterGame(role), "trackEnterGame[" + role.ToJson() + "]");
     EXPECT_JAVA(sdk.TrackRoleLevelUp(role), "trackRoleLevelUp[" + role.ToJson() + "]");
-    EXPECT_JAVA(sdk.RefreshQuestionnaire(role, std::nullopt), "refreshQuestionnaireByQuestInfo[" + role.ToJson() + ", " + QuestInfo().ToJson() + "]");
+    EXPECT_JAVA(
+        sdk.RefreshQuestionnaire(role, std::nullopt),
+        "refreshQuestionnaireByQuestInfo[" + role.ToJson() + ", " + QuestInfo().ToJson() + "]");
     EXPECT_JAVA(sdk.Pay(pay), "pay[" + pay.ToJson() + "]");
     EXPECT_JAVA(sdk.TrackShipped(pay), "trackShipped[" + pay.ToJson() + "]");
     EXPECT_JAVA(sdk.Share({}), "share[" + ShareInfo().ToJson() + "]");
@@ -121,7 +130,8 @@ TEST_F(AndroidBridge, TheStandInLogsAnAdultInAndAnswersInALaterFrame) {
     std::string session;
     sdk.Init(&game);
     sdk.Login(nullptr);
-    sdk.CallZRMethod("verifySession", Json::Object(), [&](int, const std::string& result) { session = result; });
+    sdk.CallZRMethod("verifySession", Json::Object(),
+                     [&](int, const std::string& result) { session = result; });
     EXPECT_EQ(session, "");
 
     OptionalText authInfo;
@@ -182,8 +192,8 @@ protected:
 TEST_F(AwkwardPlatformSide, AFailedCallIsAWarningAndGivesTheDefault) {
     EXPECT_EQ(sdk.GetChannelId(), std::nullopt);
     EXPECT_THAT(app.log.Lines(),
-                ElementsAre("Plexa3D zrsdk : call zrsdk GetChannelId...", "call zrsdk callRetSdkApi...",
-                            "callback is ----------- getChannelId",
+                ElementsAre("Plexa3D zrsdk : call zrsdk GetChannelId...",
+                            "call zrsdk callRetSdkApi...", "callback is ----------- getChannelId",
                             testing::StartsWith("Plexa3D zrsdk : java.lang.NoSuchMethodError"),
                             "Plexa3D zrsdk : The channelId is: "));
 

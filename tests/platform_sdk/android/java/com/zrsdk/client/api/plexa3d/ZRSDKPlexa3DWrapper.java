@@ -32,7 +32,8 @@ public final class ZRSDKPlexa3DWrapper {
 
     /** Answers from a thread of its own, with a text that the message has no use for. */
     public void login(String options) throws InterruptedException {
-        Thread thread = new Thread(() -> GameActivity.sendMessage("ZRSDKCallbackWrapper", "OnLoginCancel", null));
+        Thread thread = new Thread(
+            () -> GameActivity.sendMessage("ZRSDKCallbackWrapper", "OnLoginCancel", null));
         thread.start();
         thread.join();
     }

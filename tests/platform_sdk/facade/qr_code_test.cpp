@@ -11,7 +11,8 @@ namespace {
 using engine::Color;
 
 GenerateQrCodeInfo Generate(const std::string& text, int width, int height) {
-    return ZRSDK::Instance().GenerateQrCodeFromUrl(text, width, height, {0, 0, 1, 1}, Color::White());
+    return ZRSDK::Instance().GenerateQrCodeFromUrl(text, width, height, {0, 0, 1, 1},
+                                                   Color::White());
 }
 
 TEST(SdkQrCode, ScansAndIsTurnedAQuarterAnticlockwise) {

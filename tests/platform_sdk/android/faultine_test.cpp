@@ -73,6 +73,26 @@ TEST_F(FaultineTest, ReportsExceptionsFromAnyThreadAndNoOtherLines) {
                                                 Not(HasSubstr("a mere error"))));
 }
 
+TEST(FaultineDeathTest, ReportsAnUnhandledExceptionBeforeTheProgramEnds) {
+    // A JVM does not survive a fork.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto crash = [] {
+        const engine::Application application({});
+        engine::StartJava();
+        std::set_terminate([] {
+            fmt::print(stderr, "{}", TakeJavaCalls().at(0));
+            std::_Exit(3);
+        });
+        Faultine::RegisterLogCallback();
+        try {
+            throw std::runtime_error("the last straw");
+        } catch (const std::exception&) {
+            std::terminate();
+        }
+    };
+    EXPECT_EXIT(crash(), testing::ExitedWithCode(3), "sendScriptException.the last straw");
+}
+
 TEST_F(FaultineTest, AFailingReporterIsOnlyLogged) {
     engine::StartJava();
     StartReporter("");

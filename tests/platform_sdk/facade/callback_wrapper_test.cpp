@@ -76,7 +76,8 @@ TEST_F(Receiver, LenientResultsFallBackAndDropAnEmptyText) {
     EXPECT_CALL(game, OnExchangeGiftCodeFail(9999, "Other error"));
     EXPECT_CALL(game, OnSendBindCaptchaFail(9999, "Other error"));
     EXPECT_CALL(game, OnBindMobileFail(9999, "Other error"));
-    for (const char* message : {"OnExchangeGiftCodeFail", "OnSendBindCaptchaFail", "OnBindMobileFail"}) {
+    for (const char* message :
+         {"OnExchangeGiftCodeFail", "OnSendBindCaptchaFail", "OnBindMobileFail"}) {
         Send(message, "");
         Send(message, R"({"code":null})");
     }
@@ -145,7 +146,8 @@ TEST_F(Receiver, ExtensionAnswersGoToTheLatestCallbackOfTheirName) {
     std::vector<std::string> heard;
     const auto listen = [&](std::string who) {
         CallbackWrapper::Instance()->AddZRMethodCallback(
-            "verify", [&heard, who](int, const std::string& result) { heard.push_back(who + result); });
+            "verify",
+            [&heard, who](int, const std::string& result) { heard.push_back(who + result); });
     };
     listen("first:");
     listen("second:");

@@ -12,7 +12,10 @@ namespace platform_sdk {
 namespace {
 
 TEST(SdkRecords, WriteTheKeysAndOrderThatThePlatformSideExpects) {
-    const PayInfo pay{.RoleName = "火", .ZrTradeNo = "unsent", .GameCallBackURL = "u", .CustomInfo = std::nullopt};
+    const PayInfo pay{.RoleName = "火",
+                      .ZrTradeNo = "unsent",
+                      .GameCallBackURL = "u",
+                      .CustomInfo = std::nullopt};
     EXPECT_EQ(pay.ToJson(),
               R"({"uid":"","productId":"","productName":"","productDesc":"","payAmount":0,)"
               R"("currencyName":"","roleId":"","roleName":"\u706b","roleLevel":0,"roleVipLevel":0,)"

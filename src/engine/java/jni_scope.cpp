@@ -1,6 +1,7 @@
 #include "engine/java/jni_scope.h"
 
 #include <array>
+#include <clocale>
 
 #include "base/text.h"
 #include "engine/android/java.h"
@@ -24,7 +25,10 @@ JavaVM* StartJvm() {
                              .options = options.data()};
     JavaVM* jvm = nullptr;
     void* env = nullptr;
-    return JNI_CreateJavaVM(&jvm, &env, &arguments) == JNI_OK ? jvm : nullptr;
+    const bool started = JNI_CreateJavaVM(&jvm, &env, &arguments) == JNI_OK;
+    // The JVM switches the process to the user's locale, but our data has decimal points.
+    std::setlocale(LC_NUMERIC, "C");
+    return started ? jvm : nullptr;
 }
 
 /// A thread that ends while attached would leave its Java twin behind.

@@ -1,0 +1,64 @@
+#include "engine/physics/contact_rules.h"
+
+#include "engine/physics/body_proxy.h"
+#include "engine/physics/collider_proxy.h"
+#include "engine/scene/value.h"
+
+namespace engine {
+namespace {
+
+// The range of |normal.y| with which a round body meets the corner at a seam in a wall.
+constexpr float UprightTilt = 0.001f;
+constexpr float SeamTilt = 0.35f;
+
+b2Vec2 NormalTowards(const b2Body& body, const b2Contact& contact) {
+    b2WorldManifold manifold;
+    contact.GetWorldManifold(&manifold);
+    return contact.GetFixtureB()->GetBody() == &body ? manifold.normal : -manifold.normal;
+}
+
+/// A slightly tilted contact, on a side where the body also touches an upright face.
+bool IsWallSeam(const b2Body& body, const b2Contact& contact) {
+    const b2Vec2 normal = NormalTowards(body, contact);
+    if (std::abs(normal.y) <= UprightTilt || std::abs(normal.y) >= SeamTilt) {
+        return false;
+    }
+    for (const b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) {
+        if (edge->contact->IsTouching()) {
+            const b2Vec2 other = NormalTowards(body, *edge->contact);
+            if (std::abs(other.y) <= UprightTilt && other.x * normal.x > 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+ContactRules::ContactRules(const Data* apart) {
+    for (const Data& entry : apart ? apart->Entries() : std::span<const Data>()) {
+        const int layer = The<Project>().ReadLayer(entry.ParseHere(entry.Key()));
+        const bool all = entry.IsScalar() && entry.Text() == "all";
+        keptApart[layer] = all ? LayerMask::All() : Read<LayerMask>(entry);
+    }
+}
+
+bool ContactRules::Meet(const ColliderProxy& a, const ColliderProxy& b) const {
+    return !keptApart[a.Layer()].Has(b.Layer()) && !keptApart[b.Layer()].Has(a.Layer());
+}
+
+bool ContactRules::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    return Meet(FixtureSet::OwnerOf(*a), FixtureSet::OwnerOf(*b));
+}
+
+void ContactRules::PreSolve(b2Contact* contact, const b2Manifold*) {
+    for (b2Body* body : {contact->GetFixtureA()->GetBody(), contact->GetFixtureB()->GetBody()}) {
+        const BodyProxy* proxy = BodyProxy::Of(*body);
+        if (proxy && proxy->Owner()->IgnoreWallSeams && IsWallSeam(*body, *contact)) {
+            contact->SetEnabled(false);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#include "engine/physics/edge_collider.h"
+
+#include "engine/physics/shape.h"
+#include "engine/scene/type_info.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(EdgeCollider);
+
+void EdgeCollider::Describe(TypeInfo<EdgeCollider>& type) {
+    type.Base<Collider>();
+    type.Property("Points", &EdgeCollider::Points, &EdgeCollider::SetPoints);
+}
+
+void EdgeCollider::AddTo(Shape& shape) const {
+    shape.AddLine(points);
+}
+
+}  // namespace engine

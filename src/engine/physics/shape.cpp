@@ -1,0 +1,75 @@
+#include "engine/physics/shape.h"
+
+#include "engine/physics/convex_pieces.h"
+
+namespace engine {
+namespace {
+
+/// Filled in by hand, since b2PolygonShape::Set aborts on what it takes for a sliver.
+b2PolygonShape MakePolygon(const std::vector<Vec2>& corners) {
+    b2PolygonShape polygon;
+    polygon.m_count = static_cast<int>(corners.size());
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 side = corners[(i + 1) % corners.size()] - corners[i];
+        polygon.m_vertices[i] = ToBox2D(corners[i]);
+        polygon.m_normals[i] = ToBox2D(glm::normalize(Vec2(side.y, -side.x)));
+        polygon.m_centroid += ToBox2D(corners[i] / static_cast<float>(corners.size()));
+    }
+    return polygon;
+}
+
+}  // namespace
+
+void Shape::Reset(const Affine& placement) {
+    transform = placement;
+    pieces.clear();
+}
+
+void Shape::AddCircle(Vec2 centre, float radius) {
+    centre = transform.Point(centre);
+    radius *= std::max(glm::length(transform.x), glm::length(transform.y));
+    if (IsUsable(centre) && IsUsable(radius) && radius >= WeldDistance) {
+        b2CircleShape circle;
+        circle.m_p = ToBox2D(centre);
+        circle.m_radius = radius;
+        pieces.push_back({circle});
+    }
+}
+
+void Shape::AddBox(Vec2 centre, Vec2 size) {
+    const Rect box = Rect::Around(centre, size);
+    const Vec2 corners[] = {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
+    AddPolygon(corners);
+}
+
+void Shape::AddPolygon(std::span<const Vec2> outline) {
+    for (const std::vector<Vec2>& corners : ConvexPieces(Placed(outline))) {
+        pieces.push_back({MakePolygon(corners)});
+    }
+}
+
+void Shape::AddLine(std::span<const Vec2> points) {
+    const std::vector<Vec2> line = Placed(points);
+    for (size_t from = 0, to = 1; to < line.size(); ++to) {
+        if (glm::distance(line[from], line[to]) >= WeldDistance) {
+            // Box2D's chains block from one side only.
+            b2EdgeShape edge;
+            edge.SetTwoSided(ToBox2D(line[from]), ToBox2D(line[to]));
+            pieces.push_back({edge});
+            from = to;
+        }
+    }
+}
+
+std::vector<Vec2> Shape::Placed(std::span<const Vec2> points) const {
+    std::vector<Vec2> placed;
+    placed.reserve(points.size());
+    for (const Vec2 point : points) {
+        if (const Vec2 moved = transform.Point(point); IsUsable(moved)) {
+            placed.push_back(moved);
+        }
+    }
+    return placed;
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/physics/simulation.h"
+
+#include "engine/core/time.h"
+#include "engine/physics/moving_ground.h"
+#include "engine/physics/touch_events.h"
+#include "engine/scene/value.h"
+
+namespace engine {
+namespace {
+
+constexpr int VelocityIterations = 8;
+constexpr int PositionIterations = 3;
+
+Vec2 ReadGravity(const Data* gravity) {
+    return gravity ? UsableOrZero(Read<Vec2>(*gravity)) : Vec2(0);
+}
+
+}  // namespace
+
+Simulation::Simulation(const Data& settings)
+    : rules(settings.Find("apart")), world(ToBox2D(ReadGravity(settings.Find("gravity")))) {
+    world.SetContactFilter(&rules);
+    world.SetContactListener(&rules);
+    // A sleeping body would not notice that its ground was moved or reshaped.
+    world.SetAllowSleeping(false);
+}
+
+void Simulation::Add(RigidBody& body) {
+    bodies.push_back(std::make_unique<BodyProxy>(body, world));
+}
+
+void Simulation::Add(Collider& collider) {
+    colliders.push_back(std::make_unique<ColliderProxy>(collider, nextSerial++));
+}
+
+void Simulation::ReportEndOf(const Collider& collider) const {
+    engine::ReportEndOf(collider, touches);
+}
+
+void Simulation::CatchUp() {
+    const auto isOrphan = [](const auto& proxy) { return proxy->Owner() == nullptr; };
+    std::erase_if(colliders, isOrphan);
+    for (const auto& body : bodies) {
+        if (!isOrphan(body)) {
+            body->Sync();
+        }
+    }
+    std::vector<ColliderProxy*> moved;
+    for (const auto& collider : colliders) {
+        collider->Sync(world);
+        if (collider->TakeMotion()) {
+            moved.push_back(collider.get());
+        }
+    }
+    // Only now have the colliders left the bodies that ended.
+    std::erase_if(bodies, isOrphan);
+    CarryAndPushBodies(moved, world, rules);
+}
+
+void Simulation::Step() {
+    CatchUp();
+    for (const auto& body : bodies) {
+        body->BeforeStep();
+    }
+    world.Step(Time::StepLength, VelocityIterations, PositionIterations);
+    for (const auto& body : bodies) {
+        body->AfterStep();
+    }
+    ReportTouches();
+}
+
+void Simulation::ReportTouches() {
+    std::vector<ColliderProxy*> present;
+    present.reserve(colliders.size());
+    ForEachPresent(LayerMask::All(), [&](ColliderProxy& collider) {
+        present.push_back(&collider);
+        // The solver has dealt with what a kinematic body's velocity did to others.
+        if (collider.Body()) {
+            collider.TakeMotion();
+        }
+    });
+    std::swap(touches, touchesBefore);
+    touches.Gather(world, present, rules);
+    engine::ReportTouches(touchesBefore, touches);
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/physics/body_proxy.h"
+#include "engine/physics/collider_proxy.h"
+#include "engine/physics/touch_list.h"
+
+namespace engine {
+
+/// The solver's world, with the proxies of all bodies and colliders.
+class Simulation {
+public:
+    /// `settings` is the project's "physics" section.
+    explicit Simulation(const Data& settings);
+
+    Vec2 Gravity() const { return FromBox2D(world.GetGravity()); }
+
+    void Add(RigidBody& body);
+    void Add(Collider& collider);
+    void ReportEndOf(const Collider& collider) const;
+
+    /// Calls `visit` with each collider on those layers that takes part, in order of creation.
+    template <typename Visit>
+    void ForEachPresent(LayerMask layers, Visit&& visit) {
+        for (const auto& proxy : colliders) {
+            if (proxy->Owner() && layers.Has(proxy->Layer()) && proxy->Refresh()) {
+                visit(*proxy);
+            }
+        }
+    }
+
+    /// Takes in all that changed in the scene, and lets ground that moved carry and push bodies.
+    void CatchUp();
+    void Step();
+
+private:
+    void ReportTouches();
+
+    ContactRules rules;
+    b2World world;
+    // Colliders come second, so that their fixtures go before the bodies that hold them.
+    std::vector<std::unique_ptr<BodyProxy>> bodies;
+    std::vector<std::unique_ptr<ColliderProxy>> colliders;
+    uint32_t nextSerial = 0;
+    TouchList touches;
+    TouchList touchesBefore;
+};
+
+}  // namespace engine

@@ -57,7 +57,8 @@ private:
     void Animate() override;
     void ReadController(const Data& nameOrContent);
     void BindClips();
-    void Enter(size_t index, float blendSeconds);
+    void Enter(size_t index);
+    void ShowState();
     void TakeTransition();
 
     std::shared_ptr<AnimatorController> controller;
@@ -66,7 +67,6 @@ private:
     std::vector<std::shared_ptr<AnimationClip>> clips;
     size_t state = 0;
     double stateTime = 0;
-    float blendTime = 0;
     bool isStateShown = false;
 };
 

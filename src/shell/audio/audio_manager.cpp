@@ -127,6 +127,8 @@ Routine AudioManager::FadeOut(Playing object, float duration) {
         co_return;
     std::erase(object->IsBGM ? bgms : sounds, object);
 
+    // Eased like a tween, but not one: a scene may kill all tweens, and a loop that is in no list
+    // any more would then play for ever.
     const float startVolume = object->Source->Volume();
     for (float left = duration; left > 0; left -= The<Time>().Delta()) {
         object->Source->SetVolume(startVolume * (left / duration) * (left / duration));

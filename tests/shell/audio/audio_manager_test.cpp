@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/animation/tween.h"
 #include "engine/audio/audio_source.h"
 #include "shell/audio/audio_controller.h"
 #include "shell/audio/audio_player.h"
@@ -51,7 +52,7 @@ TEST_F(AudioManagerTest, ASoundEndsWithItsClipAndIsClearedAway) {
     EXPECT_EQ(Manager().GetNode().ChildCount(), 0);
 }
 
-TEST_F(AudioManagerTest, AFadeWaitsOutAPauseAndIgnoresTheVolumeSetting) {
+TEST_F(AudioManagerTest, AFadeWaitsOutAPauseAndNothingElseDisturbsIt) {
     Manager().SetBGMVolume(0.5f);
     const auto music = Manager().PlayBGM("about", 0.8f, true);
     const auto hum = Manager().PlaySound("EmotionPool", 0.6f, true);
@@ -68,6 +69,7 @@ TEST_F(AudioManagerTest, AFadeWaitsOutAPauseAndIgnoresTheVolumeSetting) {
     app.Run(3);
     EXPECT_NEAR(music->Source->Volume(), 0.1f, 0.02f);
 
+    KillAllTweens();
     The<Time>().SetScale(1);
     app.Run(3);
     EXPECT_FALSE(music);

@@ -21,12 +21,13 @@ void AddFrames(const Data& item, std::vector<Data>& frames) {
     }
     const size_t digits = text.find_last_not_of("0123456789", dots - 1) + 1;
     const std::string firstText = text.substr(digits, dots - digits);
+    const std::string lastText = text.substr(dots + 2);
     const int64_t first = Read<int>(item.ParseHere(firstText));
-    const int64_t last = Read<int>(item.ParseHere(text.substr(dots + 2)));
+    const int64_t last = Read<int>(item.ParseHere(lastText));
     if (std::abs(last - first) >= MostFrames) {
         item.Fail("too many frames");
     }
-    const size_t width = firstText.starts_with('0') ? firstText.size() : 1;
+    const size_t width = std::min(firstText.size(), lastText.size());
     const int step = last < first ? -1 : 1;
     for (int64_t number = first; number != last + step; number += step) {
         frames.push_back(

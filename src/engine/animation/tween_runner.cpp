@@ -7,7 +7,7 @@ namespace engine {
 
 void TweenRunner::ForEach(Ref<Object> target, void (*change)(TweenRun&)) {
     for (const auto& run : runs) {
-        if (run->target == target) {
+        if (run->target == target && !run->whole) {
             change(*run);
         }
     }

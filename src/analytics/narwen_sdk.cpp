@@ -9,7 +9,7 @@ namespace {
 
 /// How long the end of the program waits for a post that is under way. One that is cut off is
 /// stored, and the server may then see it twice, so a healthy server gets the time to answer.
-constexpr std::chrono::milliseconds postGrace(80);
+constexpr std::chrono::milliseconds postGrace(50);
 
 struct Registry {
     std::mutex lock;

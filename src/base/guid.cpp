@@ -4,6 +4,23 @@
 #include "base/encoding.h"
 
 namespace base {
+namespace {
+
+constexpr size_t guidSize = 16;
+
+/// Draws for many GUIDs at once, since each draw costs a system call and every analytics event
+/// needs a GUID on its caller's thread.
+std::string NextRandomBytes() {
+    thread_local std::string pool;
+    if (pool.empty()) {
+        pool = RandomBytes(2048 * guidSize);
+    }
+    std::string bytes = pool.substr(pool.size() - guidSize);
+    pool.resize(pool.size() - guidSize);
+    return bytes;
+}
+
+}  // namespace
 
 std::string NewGuid() {
     std::string guid = NewCompactGuid();
@@ -14,7 +31,7 @@ std::string NewGuid() {
 }
 
 std::string NewCompactGuid() {
-    std::string bytes = RandomBytes(16);
+    std::string bytes = NextRandomBytes();
     bytes[6] = static_cast<char>((bytes[6] & 0x0f) | 0x40);  // the version
     bytes[8] = static_cast<char>((bytes[8] & 0x3f) | 0x80);  // the variant
     return ToHex(bytes);

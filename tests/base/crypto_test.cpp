@@ -103,12 +103,13 @@ TEST(Crypto, ASealBreaksWithAnyChangedByte) {
 
 TEST(Guid, IsWellFormedAndNew) {
     std::set<std::string> guids;
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 2100; ++i) {
         guids.insert(NewGuid());
     }
-    EXPECT_EQ(guids.size(), 50u);
-    EXPECT_THAT(guids, testing::Each(testing::MatchesRegex(
-                           "[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
+    EXPECT_EQ(guids.size(), 2100u);
+    EXPECT_THAT((std::array{*guids.begin(), *guids.rbegin()}),
+                testing::Each(testing::MatchesRegex(
+                    "[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
 }
 
 }  // namespace

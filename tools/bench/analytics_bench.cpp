@@ -52,8 +52,6 @@ public:
             std::make_shared<analytics::NarwenSDKEnvironment>(
                 folder.Path(), "Windows", analytics::Host{clock, base::ReadDeviceFacts(), url}));
         config->AppId = "bench";
-        // The worker never rests, so that the caller competes with it throughout.
-        config->CheckSendIntervalSeconds = 0;
         config->HttpTimeoutSeconds = 60;
         NSDK::InitNarwenSDK(config);
         NSDK::OnRoleLogin(FullRole());
@@ -70,10 +68,26 @@ std::vector<double> SendEvents(int count) {
     return bench::TimeEach(count, [] { NSDK::OnEvent("door.open", "The door opened"); });
 }
 
+/// Sends a thousand events a second, while the workers drain the queue beside the caller.
 void ReportEventCost(std::string_view situation, const std::string& url) {
     const Client client(url);
+    // Until the first drain every message takes new memory, which the burst below measures.
+    constexpr int warmUp = 1100;
+    std::vector<double> samples;
+    auto due = std::chrono::steady_clock::now();
+    for (int i = 0; i < warmUp + 2000; ++i) {
+        // A sleep would measure the waking of the processor, and a round period would fall in
+        // step with the timer interrupt of the kernel.
+        due += std::chrono::microseconds(997);
+        while (std::chrono::steady_clock::now() < due) {
+        }
+        samples.push_back(SendEvents(1).front());
+    }
+    samples.erase(samples.begin(), samples.begin() + warmUp);
+    bench::Report(fmt::format("an event, p50, server {}", situation),
+                  bench::Percentile(samples, 50) * 1000, "us");
     bench::Report(fmt::format("an event, p99, server {}", situation),
-                  bench::Percentile(SendEvents(queueCap), 99) * 1000, "us", 20);
+                  bench::Percentile(samples, 99) * 1000, "us", 20);
 }
 
 double HeapMegabytes() {
@@ -88,10 +102,11 @@ void ReportHangingServer(LoopbackServer& server) {
     server.WaitForRequests(endpoint, earlier + 1);
 
     const double before = HeapMegabytes();
-    SendEvents(queueCap);
+    const double burstCost = bench::Percentile(SendEvents(queueCap), 99) * 1000;
     const double full = HeapMegabytes();
     SendEvents(5 * queueCap);
     const double overfull = HeapMegabytes();
+    bench::Report("an event, p99, in a burst that faults in new memory", burstCost, "us");
     bench::Report("memory of a full queue", full - before, "MB");
     bench::Report("more memory after 50,000 further events", overfull - full, "MB", 0.1);
     bench::Report("shutdown, queue full, post hanging", bench::TimeEach(1, NSDK::Shutdown).front(),

@@ -1,0 +1,94 @@
+#include "engine/physics/edge_collider.h"
+#include "engine/physics/polygon_collider.h"
+#include "physics_test.h"
+
+namespace engine {
+namespace {
+
+using Contacts = PhysicsTest;
+
+constexpr const char* BallOnFloor = R"(
+- {name: Floor, layer: Ground, PolygonCollider: {Points: [[-5, 0], [5, 0], [5, -1], [-5, -1]]}}
+- name: Ball
+  at: [1, 1]
+  RigidBody: {}
+  children: [{name: Skin, CircleCollider: {Radius: 0.5}}]
+)";
+
+constexpr const char* RockInZone = R"(
+- {name: Zone, BoxCollider: {Size: 4, IsTrigger: true}}
+- {name: Rock, layer: Ground, EdgeCollider: {Points: [[-1, 0], [1, 0]]}}
+)";
+
+TEST_F(Contacts, ReachBothSidesAndTheBodyAboveWithPointsAndNormals) {
+    app.LoadScene(BallOnFloor);
+    Feeler &floor = FeelerOn("Floor"), &ball = FeelerOn("Ball"), &skin = FeelerOn("Skin");
+    app.Run(1);
+    EXPECT_EQ(floor.Take(), "hit Skin");
+    EXPECT_EQ(ball.Take(), "hit Floor");
+    EXPECT_EQ(skin.Take(), "hit Floor");
+    EXPECT_THAT(ball.contacts.at(0).point, IsNear(1, 0, 0.02));
+    EXPECT_THAT(ball.contacts.at(0).normal, IsNear(0, 1, 0.001));
+    EXPECT_THAT(floor.contacts.at(0).normal, IsNear(0, -1, 0.001));
+
+    app.NodeAt("Floor")->SetLayer(9);
+    app.Run(0.5);
+    EXPECT_EQ(ball.Take(), "part Floor");
+    EXPECT_LT(PositionOf("Ball").y, -2);
+}
+
+TEST_F(Contacts, LastWhileAColliderIsReshapedOrSwitchedWithinAFrame) {
+    app.LoadScene(BallOnFloor);
+    Feeler& ball = FeelerOn("Ball");
+    const auto floor = app.Get<PolygonCollider>("Floor");
+    ball.inFrame = [&] {
+        // A notch of changing depth makes the number of pieces change too.
+        const float notch = The<Time>().FrameCount() % 3 * 0.3f;
+        floor->SetPoints({{-5, 0}, {5, 0}, {5, -1}, {0, notch - 1}, {-5, -1}});
+        floor->SetEnabled(false);
+        floor->SetEnabled(true);
+        app.NodeAt("Ball")->SetLocalScale({notch > 0 ? -1 : 1, 1});
+    };
+    app.Run(2);
+    EXPECT_EQ(ball.Take(), "hit Floor");
+    EXPECT_THAT(PositionOf("Ball"), IsNear(1, 0.5, 0.02));
+
+    floor->IsTrigger = true;
+    app.Run(1);
+    EXPECT_EQ(ball.Take(), "part Floor, enter Floor, exit Floor");
+}
+
+TEST_F(Contacts, TriggersNeedNoBodyAndEndHoweverTheOtherLeaves) {
+    const std::function<void(Node&)> waysToLeave[] = {
+        [](Node& rock) { rock.SetY(9); },
+        [](Node& rock) { rock.SetLayer(9); },
+        [](Node& rock) { rock.SetActive(false); },
+        [](Node& rock) { rock.Destroy(); },
+        [](Node& rock) { rock.GetComponent<EdgeCollider>()->SetPoints({}); },
+        [](Node& rock) { rock.AddComponent<RigidBody>().Simulated = false; },
+    };
+    for (const auto& leave : waysToLeave) {
+        app.LoadScene(RockInZone);
+        Feeler& zone = FeelerOn("Zone");
+        app.Step(5);
+        EXPECT_EQ(zone.Take(), "enter Rock");
+        leave(*app.NodeAt("Rock"));
+        app.Step(5);
+        EXPECT_EQ(zone.Take(), "exit Rock") << &leave - waysToLeave;
+    }
+}
+
+TEST_F(Contacts, ACallbackMayDestroyAndThrow) {
+    app.LoadScene(std::string(RockInZone) + "- {name: Pebble, CircleCollider: {}}");
+    Feeler& zone = FeelerOn("Zone");
+    zone.onEnter = [](Collider& other) {
+        other.GetNode().DestroyNow();
+        throw std::runtime_error("ouch");
+    };
+    app.Step(5);
+    EXPECT_EQ(zone.Take(), "enter Rock, exit Rock, enter Pebble, exit Pebble");
+    EXPECT_EQ(app.log.TakeErrors().size(), 2u);
+}
+
+}  // namespace
+}  // namespace engine

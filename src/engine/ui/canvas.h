@@ -78,6 +78,7 @@ private:
 
     /// The hits of `canvases`, each without those inside it, topmost first.
     static std::vector<Ref<Node>> HitTest(std::vector<Ref<Canvas>> canvases, Vec2 pixel);
+    void FillView();
     Rect ViewPixels() const;
     Ref<Camera> WorldCamera() const;
     Affine DrawnPlacement(const Batcher& batcher) const;

@@ -44,6 +44,7 @@ public:
     SceneEvent OnChanged;
 
 private:
+    int Clamped(int index) const;
     void ShowCaption();
     void AddBlocker();
     Ref<Button> AddItem(int index);

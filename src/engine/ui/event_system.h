@@ -36,10 +36,13 @@ private:
     void Register(Canvas& canvas);
     void FitCanvases();
     void HandlePointers();
+    PointerTracker& TrackerOf(int pointerId);
     void HandleKeys();
     std::optional<Direction> NextMove();
 
     std::vector<Ref<Canvas>> canvases;
+    mutable std::vector<Ref<Canvas>> inSceneOrder;
+    mutable uint64_t versionOfOrder = 0;
     std::vector<std::unique_ptr<PointerTracker>> pointers;
     Ref<Node> selected;
     std::optional<Direction> heldDirection;

@@ -10,6 +10,7 @@ namespace engine {
 
 class InputCaret;
 class Text;
+struct TypingInput;
 
 /// A line of text that is edited while the field is selected: typing, input methods, the arrow
 /// keys, selecting by shift or drag, and the clipboard.
@@ -30,6 +31,7 @@ public:
 
     void OnLoad() override;
     void OnLateFrame() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnSelect() override;
     void OnDeselect() override;
@@ -42,7 +44,7 @@ public:
     Ref<Text> Label;
     /// Active only while the field is empty.
     Ref<Node> Placeholder;
-    /// Shows dots, and keeps the text from the clipboard and from input methods.
+    /// Shows dots, and keeps the text from the clipboard.
     bool IsPassword = false;
     bool DigitsOnly = false;
     int CharacterLimit = 256;
@@ -55,8 +57,9 @@ public:
 private:
     void SetEditing(bool editing);
     void Type(std::string_view text);
-    void HandleEditingKeys();
-    void HandleShortcuts();
+    void Handle(const TypingInput& input);
+    void HandleEditingKey(const TypingInput& input);
+    void HandleShortcut(const TypingInput& input);
     void PointCaret(Vec2 pixel, bool extend);
     void NoteEdit(const std::u32string& before);
     void Show();

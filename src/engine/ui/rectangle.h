@@ -64,6 +64,7 @@ private:
     void ReadPivot(Vec2 fraction);
     void ReadSize(Vec2 size);
     void ReadMargins(const Data& data);
+    void ChangePivotKeepingMargins(Vec2 fraction);
 
     Rect AnchoredArea() const;
     void Place();

@@ -1,0 +1,51 @@
+#include "engine/render/text/glyph_atlas.h"
+
+#include "engine/render/text/font_face.h"
+
+namespace engine {
+namespace {
+
+/// Most runs never fill the small first page. One that does gets room for a screenful at 4K.
+constexpr int LaterPageSide = 2048;
+
+}  // namespace
+
+GlyphAtlas::Entry GlyphAtlas::Find(const Glyph& glyph, float size, float shift) {
+    if (glyph.face == nullptr) {
+        return {};
+    }
+    const std::tuple key(glyph.face, glyph.index, size, shift);
+    if (const auto known = entries.find(key); known != entries.end()) {
+        return known->second;
+    }
+    const GlyphPicture picture = glyph.face->Rasterise(glyph.index, size, shift);
+    const IVec2 extent(picture.pixels.Width(), picture.pixels.Height());
+    const IVec2 corner = Reserve(extent);
+    page->SetPixels(picture.pixels, corner.x, corner.y);
+
+    const float side = page->Width();
+    const Vec2 lowerLeft(corner.x, side - corner.y - extent.y);
+    return entries[key] = {{picture.offset, picture.offset + extent},
+                           {lowerLeft / side, (lowerLeft + Vec2(extent)) / side}};
+}
+
+void GlyphAtlas::StartPage(int side) {
+    // What was collected for this frame keeps the old page alive until it has been drawn.
+    page = std::make_shared<Texture>(Bitmap(side, side));
+    entries.clear();
+    next = {0, 0};
+    rowHeight = 0;
+}
+
+IVec2 GlyphAtlas::Reserve(IVec2 size) {
+    if (next.x + size.x > page->Width()) {
+        next = {0, next.y + std::exchange(rowHeight, 0)};
+    }
+    if (next.y + size.y > page->Height()) {
+        StartPage(LaterPageSide);
+    }
+    rowHeight = std::max(rowHeight, size.y);
+    return std::exchange(next, next + IVec2(size.x, 0));
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "engine/core/math.h"
+#include "engine/render/text/font.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// The service that keeps glyphs in one texture, at each size in pixels that they are drawn at.
+class GlyphAtlas {
+public:
+    struct Entry {
+        Rect pixels;  ///< from the pen
+        Rect uv;
+    };
+
+    GlyphAtlas() { StartPage(1024); }
+
+    /// The glyph with an em of `size` pixels, moved right by the fraction `shift` of a pixel.
+    /// A full page is replaced by an empty one, so entries hold only while Page() is the same.
+    Entry Find(const Glyph& glyph, float size, float shift);
+    const std::shared_ptr<Texture>& Page() const { return page; }
+
+private:
+    void StartPage(int side);
+    /// The top left corner of a free place.
+    IVec2 Reserve(IVec2 size);
+
+    std::map<std::tuple<const FontFace*, unsigned, float, float>, Entry> entries;
+    std::shared_ptr<Texture> page;
+    IVec2 next{0};
+    int rowHeight = 0;
+};
+
+}  // namespace engine

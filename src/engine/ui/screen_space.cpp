@@ -1,0 +1,25 @@
+#include "engine/ui/screen_space.h"
+
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rectangle.h"
+
+namespace engine {
+
+Vec2 ScreenToLocal(const Node& node, Vec2 pixel) {
+    const Ref<Canvas> canvas = node.GetComponentInParent<Canvas>();
+    return node.ToLocal(canvas ? canvas->FromScreen(pixel) : Camera::Main()->ScreenToWorld(pixel));
+}
+
+Vec2 LocalToScreen(const Node& node, Vec2 point) {
+    const Ref<Canvas> canvas = node.GetComponentInParent<Canvas>();
+    const Vec2 position = node.ToWorld(point);
+    return canvas ? canvas->ToScreen(position) : Camera::Main()->WorldToScreen(position);
+}
+
+Vec2 CentreOnScreen(const Node& node) {
+    const Ref<Rectangle> rectangle = node.GetComponent<Rectangle>();
+    return LocalToScreen(node, rectangle ? rectangle->Area().Centre() : Vec2(0));
+}
+
+}  // namespace engine

@@ -175,7 +175,8 @@ void Canvas::Fit() {
         FillView();
     }
     // A node that was given another parent has not heard of it.
-    if (const uint64_t tree = The<Scenes>().TreeVersion(); std::exchange(laidOutTree, tree) != tree) {
+    if (const uint64_t tree = The<Scenes>().TreeVersion();
+        std::exchange(laidOutTree, tree) != tree) {
         rectangle->LayOut();
     }
 }
@@ -241,7 +242,8 @@ Affine Canvas::DrawnPlacement(const Batcher& batcher) const {
         return GetNode().DrawnMatrix();
     }
     if (&root != this) {
-        return root.DrawnPlacement(batcher) * root.GetNode().Matrix().Inverse() * GetNode().Matrix();
+        return root.DrawnPlacement(batcher) * root.GetNode().Matrix().Inverse() *
+               GetNode().Matrix();
     }
     // From the view itself, so that the canvas cannot lag behind a camera that moves.
     const View& view = batcher.CurrentView();

@@ -80,7 +80,8 @@ void EventSystem::Register(Canvas& canvas) {
 }
 
 void EventSystem::FitCanvases() {
-    std::erase_if(canvases, [](const Ref<Canvas>& canvas) { return !canvas || !canvas->IsRunning(); });
+    std::erase_if(canvases,
+                  [](const Ref<Canvas>& canvas) { return !canvas || !canvas->IsRunning(); });
     for (const Ref<Canvas>& canvas : canvases) {
         canvas->Fit();
     }
@@ -100,7 +101,8 @@ void EventSystem::HandlePointers() {
             tracker.Release();
             if (input.pointer != PointerInput::Mouse) {
                 tracker.Leave();
-                std::erase_if(pointers, [&](const auto& one) { return one->Id() == input.pointer; });
+                std::erase_if(pointers,
+                              [&](const auto& one) { return one->Id() == input.pointer; });
             }
         }
     }

@@ -279,14 +279,17 @@ void InputField::ShowCaret() {
     const Rect area = Label->GetRectangle().Area();
     const float right = area.max.x - Label->FontSize / 8;
     const float x = GapAt(*Label, index);
-    const float shift = std::max(x - right, std::min({0.f, x - area.min.x, GapAt(*Label, end) - right}));
+    const float shift =
+        std::max(x - right, std::min({0.f, x - area.min.x, GapAt(*Label, end) - right}));
     Label->Scroll = std::max(0.f, Label->Scroll + shift);
 
-    const bool isLit = std::fmod(The<Time>().RealNow() - lastEditTime, BlinkPeriod) < BlinkPeriod / 2;
+    const bool isLit =
+        std::fmod(The<Time>().RealNow() - lastEditTime, BlinkPeriod) < BlinkPeriod / 2;
     caret->SetColor(Label->GetColor());
     caret->fontSize = Label->FontSize;
     caret->caret = isLit ? std::optional(GapAt(*Label, index)) : std::nullopt;
-    caret->selection = {GapAt(*Label, editor.SelectionBegin()), GapAt(*Label, editor.SelectionEnd())};
+    caret->selection = {GapAt(*Label, editor.SelectionBegin()),
+                        GapAt(*Label, editor.SelectionEnd())};
     caret->composition = {GapAt(*Label, editor.Caret()), GapAt(*Label, index)};
 }
 

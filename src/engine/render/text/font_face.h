@@ -22,7 +22,8 @@ struct GlyphPicture {
 class FontFace {
 public:
     /// Empty, with an error logged, when the file cannot be used.
-    static std::unique_ptr<FontFace> Open(FT_LibraryRec_* library, const std::string& file, int index);
+    static std::unique_ptr<FontFace> Open(FT_LibraryRec_* library, const std::string& file,
+                                          int index);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;

@@ -47,8 +47,9 @@ private:
 
     float GapBetween(const PlacedCharacter& left, const PlacedCharacter& right) const {
         const FontFace* face = left.glyph.face;
-        const float kerning =
-            face && face == right.glyph.face ? face->Kerning(left.glyph.index, right.glyph.index) : 0;
+        const float kerning = face && face == right.glyph.face
+                                  ? face->Kerning(left.glyph.index, right.glyph.index)
+                                  : 0;
         return (kerning + block.letterSpacing) * left.size;
     }
 
@@ -105,11 +106,13 @@ private:
         const Line* above = nullptr;
         for (const Line& line : lines) {
             const float ascent = TextLayout::Ascent * line.size;
-            baseline -= above ? (TextLayout::Descent * above->size + ascent) * block.lineSpacing : ascent;
+            baseline -=
+                above ? (TextLayout::Descent * above->size + ascent) * block.lineSpacing : ascent;
             for (PlacedCharacter& placed : line.characters) {
                 placed.pen.y = baseline;
             }
-            layout.size = {std::max(layout.size.x, line.width), TextLayout::Descent * line.size - baseline};
+            layout.size = {std::max(layout.size.x, line.width),
+                           TextLayout::Descent * line.size - baseline};
             above = &line;
         }
         layout.lineCount = static_cast<int>(lines.size());

@@ -53,7 +53,8 @@ TextMesh Build(const TextLayout& layout, Color color, const Affine& toPixels) {
         const auto [quad, uv] = PlaceGlyph(placed, toPixels);
         const Color ink = placed.color ? placed.color->WithAlpha(placed.color->a * color.a) : color;
         for (const Vec2 corner : {Vec2(0, 0), {0, 1}, {1, 1}, {1, 1}, {1, 0}, {0, 0}}) {
-            mesh.vertices.push_back({quad.min + quad.Size() * corner, uv.min + uv.Size() * corner, ink});
+            mesh.vertices.push_back(
+                {quad.min + quad.Size() * corner, uv.min + uv.Size() * corner, ink});
         }
     }
     return mesh;

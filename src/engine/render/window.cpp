@@ -1,7 +1,9 @@
 #include "engine/render/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include <algorithm>
 #include <glm/common.hpp>
@@ -22,6 +24,17 @@ constexpr const char* NoContext =
 bool FellBackToInvisibleDriver() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+/// A GL driver is unloaded with its last context, and then leaks all that its globals point at.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> names;
+    const auto note = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 }  // namespace
@@ -60,6 +73,7 @@ Window::Window(const Settings& settings) {
         context = SDL_GL_CreateContext(window);
     if (!context)
         Fail(NoContext);
+    KeepLibrariesLoaded();
     if (settings.offscreen)
         return;
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 /// Beyond this, floats are too coarse for the solver.
-constexpr float PhysicsRange = 1e5f;
+constexpr float PhysicsRange = 1e4f;
 
 /// Box2D aborts on NaN and infinity, so every number from outside is tested on its way in.
 inline bool IsUsable(float value) {

@@ -11,24 +11,30 @@ namespace {
 constexpr float UprightTilt = 0.001f;
 constexpr float SeamTilt = 0.35f;
 
-b2Vec2 NormalTowards(const b2Body& body, const b2Contact& contact) {
+/// Zero when the two do not touch. Worked out afresh, since Box2D updates contacts one by one.
+b2Vec2 NormalTowards(const b2Body& body, b2Contact& contact) {
+    const b2Transform& poseA = contact.GetFixtureA()->GetBody()->GetTransform();
+    const b2Transform& poseB = contact.GetFixtureB()->GetBody()->GetTransform();
+    b2Manifold local;
+    contact.Evaluate(&local, poseA, poseB);
+    if (local.pointCount == 0) {
+        return {0, 0};
+    }
     b2WorldManifold manifold;
-    contact.GetWorldManifold(&manifold);
+    manifold.Initialize(&local, poseA, 0, poseB, 0);
     return contact.GetFixtureB()->GetBody() == &body ? manifold.normal : -manifold.normal;
 }
 
 /// A slightly tilted contact, on a side where the body also touches an upright face.
-bool IsWallSeam(const b2Body& body, const b2Contact& contact) {
+bool IsWallSeam(const b2Body& body, b2Contact& contact) {
     const b2Vec2 normal = NormalTowards(body, contact);
     if (std::abs(normal.y) <= UprightTilt || std::abs(normal.y) >= SeamTilt) {
         return false;
     }
     for (const b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) {
-        if (edge->contact->IsTouching()) {
-            const b2Vec2 other = NormalTowards(body, *edge->contact);
-            if (std::abs(other.y) <= UprightTilt && other.x * normal.x > 0) {
-                return true;
-            }
+        const b2Vec2 other = NormalTowards(body, *edge->contact);
+        if (std::abs(other.y) <= UprightTilt && other.x * normal.x > 0) {
+            return true;
         }
     }
     return false;
@@ -58,6 +64,16 @@ void ContactRules::PreSolve(b2Contact* contact, const b2Manifold*) {
         if (proxy && proxy->Owner()->IgnoreWallSeams && IsWallSeam(*body, *contact)) {
             contact->SetEnabled(false);
         }
+    }
+}
+
+void ContactRules::PostSolve(b2Contact* contact, const b2ContactImpulse*) {
+    // The search for tunnelling comes next, and goes through all contacts anew for each that has
+    // sunk in a little: on rising ground its cost grows with the square of the bodies. A contact
+    // that was just solved can sit it out. Box2D switches it on again for the next step.
+    if (!contact->GetFixtureA()->GetBody()->IsBullet() &&
+        !contact->GetFixtureB()->GetBody()->IsBullet()) {
+        contact->SetEnabled(false);
     }
 }
 

@@ -19,6 +19,7 @@ public:
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     void PreSolve(b2Contact* contact, const b2Manifold*) override;
+    void PostSolve(b2Contact* contact, const b2ContactImpulse*) override;
 
 private:
     std::array<LayerMask, 32> keptApart{};

@@ -105,9 +105,9 @@ TEST_F(Bodies, AFastThinWallPushesWhatIsInItsWay) {
 }
 
 TEST_F(Bodies, SeamsInAWallDoNotCutAJumpShort) {
-    for (float seam = 0.8f; seam < 2.3f; seam += 0.07f) {
-        app.LoadScene(Figure + fmt::format("- {{at: [0.76, {}], BoxCollider: {{Size: [1, 4]}}}}\n"
-                                           "- {{at: [0.76, {}], BoxCollider: {{Size: [1, 4]}}}}",
+    for (float seam = 0.8f; seam < 2.3f; seam += 0.01f) {
+        app.LoadScene(Figure + fmt::format("- {{at: [0.85, {}], BoxCollider: {{Size: [1, 4]}}}}\n"
+                                           "- {{at: [0.85, {}], BoxCollider: {{Size: [1, 4]}}}}",
                                            seam - 2, seam + 2));
         const auto body = app.Get<RigidBody>("Figure");
         body->Velocity.y = 10.5f;

@@ -89,7 +89,7 @@ TEST_F(Queries, DegenerateNumbersNeverAbort) {
 - {name: Ground, PolygonCollider: {}, EdgeCollider: {}}
 - {name: Body, RigidBody: {}, PolygonCollider: {}, CapsuleCollider: {}, CircleCollider: {}}
 )");
-    const float odd[] = {0, 0, 1, 1, -1, 2, 0.002f, 1e-20f, 1.003f, -3, 9e4f, 1e30f, NAN, INFINITY};
+    const float odd[] = {0, 0, 1, 1, -1, 2, 0.002f, 1e-20f, 1.003f, -3, 9e3f, 1e30f, NAN, INFINITY};
     std::mt19937 random(2);
     const auto number = [&] { return odd[random() % std::size(odd)]; };
     const auto point = [&] { return Vec2{number(), number()}; };

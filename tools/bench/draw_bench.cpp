@@ -8,6 +8,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 
 namespace {
 
@@ -29,7 +31,16 @@ void AddSprite(const char* name, Vec2 position, Vec2 size, Color color) {
     renderer.SetColor(color);
 }
 
+void AddParagraph() {
+    std::string paragraph;
+    for (int i = 0; i < 6; ++i) {
+        paragraph += "每一次跳跃，世界的红与黑便互换位置。托住你的东西，也会随之改变。";
+    }
+    Add<Canvas>().GetNode().AddComponent<Text>().SetText(paragraph);
+}
+
 void AddBusyScene() {
+    AddParagraph();
     AddSprite("Sprite/Square", {0, 0}, ViewSize, Color::FromBytes(68, 68, 68));
     AddSprite("Sprite/Square", {0, 0}, ViewSize, Color::FromBytes(244, 95, 64));
     for (int i = 0; i < 200; ++i) {
@@ -64,7 +75,7 @@ int Measure(std::string_view what, const std::function<void()>& fill,
 
 const bench::Group Drawing("draw, 1280x720", [] {
     Measure("empty frame", [] {});
-    const int calls = Measure("2 fields, 200 sprites, 20 lines", AddBusyScene, 5);
+    const int calls = Measure("2 fields, 200 sprites, 20 lines, text", AddBusyScene, 5);
     bench::Report("  draw calls", calls, "", 20);
     Measure("a screenful: opaque colour", [] {
         AddSprite("Sprite/Square", {0, 0}, ViewSize, Color::White());

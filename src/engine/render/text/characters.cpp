@@ -18,13 +18,6 @@ bool IsWithin(char32_t character, char32_t first, char32_t last) {
     return character >= first && character <= last;
 }
 
-/// Chinese and Japanese, which are written without spaces. Korean has them, and breaks at them.
-bool IsUnspacedScript(char32_t character) {
-    return IsWithin(character, 0x2E80, 0x312F) || IsWithin(character, 0x3190, 0x9FFF) ||
-           IsWithin(character, 0xF900, 0xFAFF) || IsWithin(character, 0xFF00, 0xFFEF) ||
-           IsWithin(character, 0x20000, 0x3FFFF);
-}
-
 }  // namespace
 
 bool IsControl(char32_t character) {
@@ -39,6 +32,16 @@ bool IsBlank(char32_t character) {
 
 bool HasInk(char32_t character) {
     return !IsControl(character) && !IsBlank(character);
+}
+
+bool IsUnspacedScript(char32_t character) {
+    return IsWithin(character, 0x2E80, 0x312F) || IsWithin(character, 0x3190, 0x9FFF) ||
+           IsWithin(character, 0xF900, 0xFAFF) || IsWithin(character, 0xFF00, 0xFFEF) ||
+           IsWithin(character, 0x20000, 0x3FFFF);
+}
+
+bool IsSharedPunctuation(char32_t character) {
+    return IsAmong(character, U"“”…—");
 }
 
 bool MayBreakBetween(char32_t previous, char32_t next, bool spaced) {

@@ -38,7 +38,8 @@ public:
 private:
     void Measure(std::span<const StyledCharacter> text) {
         const auto wide = std::ranges::find_if(text, IsUnspacedScript, &StyledCharacter::character);
-        FontFace* wideFace = wide != text.end() ? block.font->GlyphOf(wide->character).face : nullptr;
+        FontFace* wideFace =
+            wide != text.end() ? block.font->GlyphOf(wide->character).face : nullptr;
         for (const StyledCharacter& styled : text) {
             const Glyph glyph = GlyphOf(styled.character, wideFace);
             const float size = styled.size.value_or(block.size) * scale;
@@ -49,8 +50,10 @@ private:
 
     /// In a Chinese or Japanese text, the punctuation comes from the face of its script.
     Glyph GlyphOf(char32_t character, FontFace* wideFace) const {
-        const unsigned index = wideFace && IsSharedPunctuation(character) ? wideFace->IndexOf(character) : 0;
-        return index != 0 ? Glyph{wideFace, index, wideFace->Advance(index)} : block.font->GlyphOf(character);
+        const unsigned index =
+            wideFace && IsSharedPunctuation(character) ? wideFace->IndexOf(character) : 0;
+        return index != 0 ? Glyph{wideFace, index, wideFace->Advance(index)}
+                          : block.font->GlyphOf(character);
     }
 
     float GapBetween(const PlacedCharacter& left, const PlacedCharacter& right) const {

@@ -35,8 +35,9 @@ protected:
 
 TEST_F(TextLayoutTest, BreaksLinesAsEachScriptExpects) {
     for (const std::string lines :
-         {"one two |three", "an well-|known", "mmmmm|mm", "a\r\n|\n|b", "一二三四|五", "一二三|四。五",
-          "一二三|「四」", "一……二|三", "あいう|ちょっと", "一二|Emberline", "가나 |다라마", "oh |vraiment ?"}) {
+         {"one two |three", "an well-|known", "mmmmm|mm", "a\r\n|\n|b", "一二三四|五",
+          "一二三|四。五", "一二三|「四」", "一……二|三", "あいう|ちょっと", "一二|Emberline",
+          "가나 |다라마", "oh |vraiment ?"}) {
         EXPECT_EQ(Lines(Block(base::ReplaceAll(lines, "|", ""), {46, 100})), lines);
     }
 }
@@ -66,7 +67,8 @@ TEST_F(TextLayoutTest, ShrinksToFitButNotBelowItsLeast) {
 }
 
 TEST_F(TextLayoutTest, MarkupNestsAndEscapedOrBrokenTagsStayText) {
-    const auto styled = ParseMarkup("<color=#ff0000>a<size=30><color=ink>b</color>c</size></color>d");
+    const auto styled =
+        ParseMarkup("<color=#ff0000>a<size=30><color=ink>b</color>c</size></color>d");
     ASSERT_EQ(styled.size(), 4u);
     EXPECT_EQ(styled[1].color, Color::Black());
     EXPECT_EQ(styled[2].color, (Color{1, 0, 0, 1}));

@@ -1,0 +1,20 @@
+#include "shell/flow/level_audio.h"
+
+#include "engine/scene/type_info.h"
+#include "shell/audio/audio_player.h"
+
+namespace shell {
+
+REGISTER_COMPONENT(LevelAudio);
+
+void LevelAudio::Describe(TypeInfo<LevelAudio>& type) {
+    type.Field("chapter", &LevelAudio::chapter);
+}
+
+void LevelAudio::OnStart() {
+    if (AudioPlayer::Instance) {
+        AudioPlayer::Instance->PlayChapterBGM(chapter);
+    }
+}
+
+}  // namespace shell

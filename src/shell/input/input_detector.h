@@ -1,0 +1,52 @@
+#pragma once
+
+#include "shell/prelude.h"
+
+namespace world {
+class Player;
+}
+
+namespace shell {
+
+/// The figure's view of the keys, the gamepad and the on-screen controls: sampled once in every
+/// physics step, and filtered by what the figure may do at the moment of asking.
+class InputDetector {
+public:
+    /// Whether the cancel button went down in this frame.
+    static bool Cancel();
+    static bool IsJoystickDetected();
+
+    void UpdateInput();
+
+    bool PressJump() const;
+    /// True in the first sample of each press.
+    bool PressJumpDown() const;
+    bool PressOperateDown() const;
+    /// -1, 0 or 1.
+    float HorizontalRaw() const;
+    /// Unfiltered, from -2 to 2: keys and touch add up.
+    float HorizontalRawRealValue() const { return horizontalRaw; }
+    /// Unfiltered, and read now.
+    float VerticalRawRealValue() const;
+
+    Ref<world::Player> player;
+    /// Swaps left and right.
+    bool ReverseControl = false;
+
+private:
+    struct Press {
+        void Sample(bool isHeldNow) {
+            wentDown = isHeldNow && !isHeld;
+            isHeld = isHeldNow;
+        }
+
+        bool isHeld = false;
+        bool wentDown = false;
+    };
+
+    Press jump;
+    Press operate;
+    float horizontalRaw = 0;
+};
+
+}  // namespace shell

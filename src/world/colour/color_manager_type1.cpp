@@ -1,0 +1,111 @@
+#include "world/colour/color_manager_type1.h"
+
+#include "engine/animation/ease.h"
+#include "engine/animation/tweens.h"
+#include "engine/physics/edge_collider.h"
+#include "engine/render/camera.h"
+#include "engine/scene/type_info.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "world/camera/cameras_controller.h"
+
+namespace world {
+
+REGISTER_COMPONENT(ColorManagerType1);
+
+void ColorManagerType1::Describe(TypeInfo<ColorManagerType1>& type) {
+    using Self = ColorManagerType1;
+    type.Base<ColorLayout>();
+    type.Field("CanvasRectTransform", &Self::CanvasRectTransform);
+    type.Field("UpRectTransform", &Self::UpRectTransform);
+    type.Field("UpBackground", &Self::UpBackground);
+    type.Field("DownBackground", &Self::DownBackground);
+    type.Field("EdgeColliderTrigger", &Self::EdgeColliderTrigger);
+    type.Field("EdgeColliderCollision", &Self::EdgeColliderCollision);
+    type.Field("OutlineCollider", &Self::OutlineCollider);
+    type.Field("PartialColorNum", &Self::PartialColorNum);
+    type.Field("CanHeightChange", &Self::CanHeightChange);
+    type.Operation("ReverseColor", &Self::ReverseColor);
+    type.Operation("FrequentlyReverseColor", &Self::FrequentlyReverseColor);
+    type.Operation("SlowlyReverseColor", &Self::SlowlyReverseColor);
+    type.Operation("StopColorChange", &Self::StopColorChange);
+    type.Operation("ChangeDivideHeight", &Self::ChangeDivideHeight);
+    type.Operation("ChangeDivideHeightImmediately", &Self::ChangeDivideHeightImmediately);
+    type.Operation("PartialChangeColor", &Self::PartialChangeColor);
+    type.Operation("BindWithCamera", &Self::BindWithCamera);
+}
+
+void ColorManagerType1::SetUp() {
+    groundHeight = DividePosition * CamerasController::Instance()->orthographicSize + GetOffset().y;
+}
+
+void ColorManagerType1::OnFrame() {
+    // Before the layout, or the horizon would trail a moving camera by a frame.
+    if (!CanHeightChange) {
+        DividePosition = (groundHeight - GetOffset().y) / (GetScreenHeight() / 2);
+    }
+    SetBackground();
+}
+
+void ColorManagerType1::SetBackground() {
+    const float bottom = CanvasRectTransform->Height() * (DividePosition + 1) / 2;
+    UpRectTransform->SetLowerLeftOffset({UpRectTransform->LowerLeftOffset().x, bottom});
+    SetCollider();
+}
+
+void ColorManagerType1::SetCollider() {
+    const float width = GetScreenWidth();
+    const float y = GetScreenHeight() * DividePosition / 2;
+    const std::vector<Vec2> horizon{{-width / 2, y}, {width / 2, y}};
+    LayEdge(*EdgeColliderTrigger, horizon);
+    LayEdge(*EdgeColliderCollision, horizon);
+    LayOutline(*OutlineCollider, width);
+
+    const bool hasSunkAway = std::abs(DividePosition + 1) < 1e-6f;
+    EdgeColliderCollision->SetEnabled(!hasSunkAway && !IsPlayerCrossing({EdgeColliderTrigger}));
+}
+
+ColorType ColorManagerType1::PositionColor(Vec2 position) const {
+    return ZoneColor(position.y > HorizonHeight());
+}
+
+void ColorManagerType1::PaintZones(Color primary, Color reverse, float fadeTime) {
+    Paint(UpBackground, primary, fadeTime);
+    Paint(DownBackground, reverse, fadeTime);
+}
+
+Routine ColorManagerType1::SwapAndCalmDown(float duration) {
+    const double start = The<Time>().Now();
+    const auto interval = [&] {
+        const float progress = Clamp01(static_cast<float>(The<Time>().Now() - start) / duration);
+        return Lerp(0.8f, 2.0f, Eased(Ease::InCubic, progress));
+    };
+    for (float elapsed = 0; elapsed < duration; elapsed += interval()) {
+        ReverseColor(ShadeDuration);
+        co_await Seconds(interval());
+    }
+}
+
+Routine ColorManagerType1::SwapForever(float interval) {
+    while (true) {
+        ReverseColor(interval);
+        co_await Seconds(interval);
+    }
+}
+
+void ColorManagerType1::StopColorChange() {
+    KillAllTweens();
+    StopAllRoutines();
+}
+
+void ColorManagerType1::PartialChangeColor(int step) {
+    const float share = static_cast<float>(step) / std::max(PartialColorNum - 1, 1);
+    Paint(DownBackground, Lerp(GREYCOLOR, BLACKCOLOR, Clamp01(share)), 0.5f);
+}
+
+void ColorManagerType1::BindWithCamera(Ref<Camera>) {
+    GetNode().FindChild("Canvas")->GetComponent<Canvas>()->SetMode(CanvasMode::Camera);
+    SetBackground();
+}
+
+}  // namespace world

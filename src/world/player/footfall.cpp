@@ -1,0 +1,116 @@
+#include "world/player/footfall.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/template.h"
+#include "shell/audio/audio_manager.h"
+#include "world/colour/color_manager.h"
+#include "world/mechanics/colored_brick.h"
+#include "world/mechanics/dividing_brick.h"
+#include "world/mechanics/dividing_part.h"
+#include "world/mechanics/shake_manager.h"
+#include "world/player/stand.h"
+
+namespace world {
+namespace {
+
+constexpr float ProbeDepth = 0.6f;
+constexpr float TakeOffWaveHeight = 2;
+constexpr float DustSeconds = 0.8f;
+constexpr float SplashSeconds = 1;
+
+/// Whether the figure stands on the boundary beside an upright dividing brick, not on the brick.
+bool StandsBeside(Vec2 figure, const DividingBrick& brick, const DividingPart& part) {
+    const Node& node = brick.GetNode();
+    return std::abs(figure.y - part.GetNode().Position().y) < (part.Length + Player::Height) / 2 &&
+           std::abs(figure.x - node.Position().x) > std::abs(brick.Width - Player::Width) / 2 &&
+           std::fmod(node.Rotation(), 180.0f) == 0;
+}
+
+}  // namespace
+
+void Footfall::PlayThud(bool isHeavy) {
+    shell::PlayEffect(isHeavy ? "Player_Jump_Heavy" : "Player_Jump_Light");
+}
+
+Footfall::Footfall(Stand& stand)
+    : stand(stand),
+      player(*stand.player),
+      feet(player.GetNode().Position() - Vec2(0, Player::Height / 2)) {
+    for (const Hit& hit : The<Physics>().BoxCast(player.GetNode().Position(), player.downOverlapSize,
+                                                 {0, -1}, ProbeDepth, Player::GroundLayerMask)) {
+        if (!brick) {
+            brick = YieldingBrick(*hit.collider);
+        }
+        const std::string& tag = hit.collider->GetNode().Tag();
+        if (tag == "Water") {
+            onWater = true;
+        } else {
+            onSolid = onSolid || !hit.collider->IsTrigger;
+            onDividingPart = onDividingPart || tag == DividingPart::Tag;
+        }
+    }
+}
+
+Ref<Node> Footfall::YieldingBrick(const Collider& collider) const {
+    if (!ShakeManager::Instance) {
+        return nullptr;
+    }
+    const Node& node = collider.GetNode();
+    Ref<Node> found;
+    if (const Ref<ColoredBrick> colored = node.GetComponentInParent<ColoredBrick>()) {
+        found = colored->GetNode();
+    } else if (const Ref<DividingBrick> dividing = node.GetComponentInParent<DividingBrick>()) {
+        const Ref<DividingPart> part = node.GetComponentInParent<DividingPart>();
+        const bool isBeside = part && StandsBeside(player.GetNode().Position(), *dividing, *part);
+        if (dividing->Shake && !isBeside) {
+            found = dividing->GetNode();
+        }
+    }
+    return found;
+}
+
+bool Footfall::IsWet() const {
+    return onWater;
+}
+
+void Footfall::Land() {
+    const float fallHeight = player.fallEndSpeed * player.fallEndSpeed / (-2 * player.gravity);
+    if (brick) {
+        ShakeManager::Instance->Shake(fallHeight / player.jumpHeight, {brick});
+    }
+    if (onSolid && !onWater) {
+        player.lastStandHeavy = brick || IsWet();
+    }
+    if (IsWet()) {
+        Splash(fallHeight, true);
+    } else if (onSolid) {
+        RaiseDust();
+    }
+}
+
+void Footfall::TakeOff() {
+    if (IsWet()) {
+        Splash(TakeOffWaveHeight, false);
+    } else if (onSolid) {
+        RaiseDust();
+    }
+}
+
+void Footfall::RaiseDust() const {
+    if (stand.GroundPrefab) {
+        stand.GroundPrefab->InstantiateAt(feet)->DestroyAfter(DustSeconds);
+    }
+    PlayThud(static_cast<bool>(brick));
+}
+
+void Footfall::Splash(float height, bool isLanding) const {
+    if (stand.SplashPrefab) {
+        const Ref<Node> splash = stand.SplashPrefab->InstantiateAt(feet);
+        splash->DestroyAfter(SplashSeconds);
+    }
+    ColorManager::Instance->Wave(player.GetNode().Position(), height);
+    shell::PlayEffect(isLanding ? "Player_Jump_Down_Water" : "Player_Jump_Water");
+}
+
+}  // namespace world

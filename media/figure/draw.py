@@ -11,7 +11,7 @@ from poses import movements
 SPRITES = Path(__file__).resolve().parents[2] / "assets" / "Sprite"
 PAPER = "#fbf3e6"
 SHADOW = "#232323"
-SHADOW_MOVEMENTS = ("Idle", "Walk", "Jump", "Fall")
+SHADOW_MOVEMENTS = ("Idle", "Walk", "Jump", "Fall", "Turn")
 
 HIP_HEIGHT = 16
 THIGH = 14.9  # and the shin

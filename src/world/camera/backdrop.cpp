@@ -14,7 +14,8 @@ void Backdrop::Describe(TypeInfo<Backdrop>& type) {
 }
 
 void Backdrop::OnLateFrame() {
-    Vec2 position = origin + CamerasController::Instance()->GetNode().DrawnMatrix().origin * Distance;
+    Vec2 position =
+        origin + CamerasController::Instance()->GetNode().DrawnMatrix().origin * Distance;
     if (OnHorizon) {
         position.y = origin.y + ColorManager::Instance->HorizonHeight();
     }

@@ -45,8 +45,9 @@ void ColorManagerType4::SetBackground() {
     const Vec2 canvas = CanvasRectTransform->Size();
     const int count = ColumnCount();
     for (int i = 0; i < count; ++i) {
-        ImageRectTransforms[i]->SetOffsets({canvas.x * i / count, canvas.y * (0.5f + StepHeight(i))},
-                                           {-canvas.x * (count - i - 1) / count, 0});
+        ImageRectTransforms[i]->SetOffsets(
+            {canvas.x * i / count, canvas.y * (0.5f + StepHeight(i))},
+            {-canvas.x * (count - i - 1) / count, 0});
     }
     SetCollider();
 }

@@ -22,7 +22,8 @@ void ZoneTint::OnCreate() {
 
 void ZoneTint::OnStart() {
     if (ColorManager::Instance) {
-        ColorManager::Instance->OnSetColor.Add(this, [this](ColorType, float seconds) { fadeTime = seconds; });
+        ColorManager::Instance->OnSetColor.Add(
+            this, [this](ColorType, float seconds) { fadeTime = seconds; });
     }
 }
 

@@ -36,11 +36,10 @@ void Paddle::OnStart() {
 void Paddle::OnPhysicsStep() {
     const Vec2 figure = player->GetNode().Position();
     const Vec2 hub = GetNode().Position();
-    collider->IsTrigger =
-        IsHorizontal && hub.y > figure.y - Player::Height / 2 &&
-        std::abs(figure.x - hub.x) > HubReach &&
-        Player::BoxOverlaps({figure.x, player->NextPosition().y}, *collider,
-                            Player::GroundLayerMask);
+    collider->IsTrigger = IsHorizontal && hub.y > figure.y - Player::Height / 2 &&
+                          std::abs(figure.x - hub.x) > HubReach &&
+                          Player::BoxOverlaps({figure.x, player->NextPosition().y}, *collider,
+                                              Player::GroundLayerMask);
 }
 
 void Paddle::ReverseHorizontalState() {

@@ -15,8 +15,10 @@ void SpriteAppearable::Describe(TypeInfo<SpriteAppearable>& type) {
     type.Field("MaxAlpha", &Self::MaxAlpha);
     type.Operation("Appear", &Self::Appear);
     type.Operation("MuteAppear", &Self::MuteAppear);
-    type.Operation("Disappear", +[](Self& self) { self.Disappear(); });
-    type.Operation("Disappear", +[](Self& self, float duration) { self.Disappear(duration); });
+    type.Operation(
+        "Disappear", +[](Self& self) { self.Disappear(); });
+    type.Operation(
+        "Disappear", +[](Self& self, float duration) { self.Disappear(duration); });
 }
 
 void SpriteAppearable::OnLoad() {

@@ -37,8 +37,9 @@ Footfall::Footfall(Stand& stand)
     : stand(stand),
       player(*stand.player),
       feet(player.GetNode().Position() - Vec2(0, Player::Height / 2)) {
-    for (const Hit& hit : The<Physics>().BoxCast(player.GetNode().Position(), player.downOverlapSize,
-                                                 {0, -1}, ProbeDepth, Player::GroundLayerMask)) {
+    for (const Hit& hit :
+         The<Physics>().BoxCast(player.GetNode().Position(), player.downOverlapSize, {0, -1},
+                                ProbeDepth, Player::GroundLayerMask)) {
         if (!brick) {
             brick = YieldingBrick(*hit.collider);
         }

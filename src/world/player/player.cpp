@@ -62,10 +62,11 @@ void Player::Describe(TypeInfo<Player>& type) {
     type.Operation("SetControlAttribute", &Player::SetControlAttribute);
     type.Operation("Born", &Player::Born);
     type.Operation("Revive", &Player::Revive);
-    type.Operation("MoveXTo", +[](Player& player, float x) { player.MoveXTo(x); });
-    type.Operation("MoveXTo", +[](Player& player, float x, float duration) {
-        player.MoveXTo(x, {}, false, duration);
-    });
+    type.Operation(
+        "MoveXTo", +[](Player& player, float x) { player.MoveXTo(x); });
+    type.Operation(
+        "MoveXTo",
+        +[](Player& player, float x, float duration) { player.MoveXTo(x, {}, false, duration); });
     type.Operation("JumpTo", &Player::JumpTo);
     type.Operation("AccelerateAutoMoveX", &Player::AccelerateAutoMoveX);
     type.Operation("FadeAppear", &Player::FadeAppear);

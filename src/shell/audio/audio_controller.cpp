@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/type_info.h"
 #include "shell/audio/audio_manager.h"
+#include "world/player/player.h"
 
 namespace shell {
 
@@ -36,6 +37,11 @@ void AudioController::Describe(TypeInfo<AudioController>& type) {
 }
 
 void AudioController::OnFrame() {
+    if (!player) {
+        player = world::Player::Find();
+        if (player)
+            player->AddDelegateOnJump(this, [this] { playerJump = true; });
+    }
     if (std::exchange(playerJump, false))
         std::exchange(OnNextJump, {}).Raise();
 }

@@ -6,6 +6,10 @@
 
 #include "engine/prelude.h"
 
+namespace world {
+class Player;
+}
+
 namespace shell {
 
 /// One piece of a scene's music.
@@ -44,6 +48,7 @@ private:
     /// What raises the entry's end event, for as long as this controller lives.
     std::function<void()> EndAction(const BGMAudio& entry);
 
+    engine::Ref<world::Player> player;
     bool playerJump = false;
     engine::Event<> OnNextJump;
 };

@@ -6,6 +6,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/type_info.h"
 #include "shell/audio/audio_player.h"
+#include "world/camera/cameras_controller.h"
 
 namespace shell {
 
@@ -61,6 +62,9 @@ void AudioManager::OnCreate() {
 }
 
 void AudioManager::OnFrame() {
+    if (const auto rig = world::CamerasController::Instance()) {
+        GetNode().SetPosition(rig->GetNode().Position());
+    }
     if (clearTime < ClearInterval) {
         clearTime += The<Time>().RealDelta();
     } else {

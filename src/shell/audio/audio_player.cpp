@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/scene/scenes.h"
 #include "engine/scene/type_info.h"
 #include "shell/audio/audio_manager.h"
+#include "world/player/player.h"
 
 namespace shell {
 
@@ -53,7 +53,7 @@ void AudioPlayer::OnFrame() {
 }
 
 void AudioPlayer::PlayChapterBGM(int chapter) {
-    player = The<Scenes>().FindByTag("Player");
+    player = world::Player::Find();
     if (std::exchange(isPlayingChapterBGM, true))
         return;
 
@@ -78,7 +78,7 @@ void AudioPlayer::PlayStep(bool IsDark) {
 }
 
 void AudioPlayer::ChooseTargetVolumes() {
-    targetVolume = player ? MAXVOLUME : 0;
+    targetVolume = player && player->IsMoving() ? MAXVOLUME : 0;
 }
 
 void AudioPlayer::ApplyVolumes() {

@@ -3,6 +3,10 @@
 #include "engine/prelude.h"
 #include "shell/audio/audio_player_object.h"
 
+namespace world {
+class Player;
+}
+
 namespace shell {
 
 /// A chapter's music, which runs on from level to level: a bed, and a tune that is only heard while
@@ -30,7 +34,7 @@ private:
 
     int stepIndex = 1;
     bool isPlayingChapterBGM = false;
-    engine::Ref<engine::Node> player;
+    engine::Ref<world::Player> player;
     engine::Ref<AudioPlayerObject> walking;
     engine::Ref<AudioPlayerObject> walking_up;
     engine::Ref<AudioPlayerObject> bgm;

@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/project.h"
 #include "engine/scene/scenes.h"
+#include "local_service/local_service.h"
 #include "platform_sdk/backend.h"
 #include "platform_sdk/zrsdk.h"
 
@@ -63,6 +64,16 @@ void ProvideClock(engine::Services& services, bool virtualTime) {
     services.Provide<base::Clock>(std::move(clock));
 }
 
+void ProvideDeployment(engine::Services& services, const GameOptions& options) {
+    if (options.deployment) {
+        services.Emplace<base::DeploymentFile>(*options.deployment);
+        return;
+    }
+    const auto& service = services.Emplace<local_service::LocalService>(
+        options.dataFolder / "local-service", services.Get<base::Clock>());
+    services.Emplace<base::DeploymentFile>(service.Deployment());
+}
+
 }  // namespace
 
 GameOptions GameOptions::FromEnvironment() {
@@ -78,7 +89,7 @@ Game::Game(const GameOptions& options) : application(EngineOptions(options)) {
     services.Emplace<base::CredentialVault>(
         options.dataFolder / "credentials.key",
         options.virtualTime ? nullptr : base::MakeDesktopKeyring());
-    services.Emplace<base::DeploymentFile>(options.deployment.value_or(base::DeploymentFile()));
+    ProvideDeployment(services, options);
     services.Emplace<base::HttpClient>();
     services.Emplace<HttpPump>();
     services.Emplace<engine::Input>();

@@ -6,6 +6,7 @@
 #include "base/http_client.h"
 #include "base/text.h"
 #include "engine/render/graphics.h"
+#include "local_service/local_service.h"
 #include "replay/command.h"
 
 namespace replay {
@@ -17,6 +18,21 @@ constexpr size_t DeepestInclude = 16;
 /// as #f15836 is none.
 std::string_view WithoutComment(std::string_view line) {
     return line.starts_with('#') ? "" : line.substr(0, line.find(" # "));
+}
+
+/// Holds time still while an answer is on its way, unless the local service is keeping that
+/// answer back until time has passed.
+void WaitForTheNetwork() {
+    const auto& http = engine::The<base::HttpClient>();
+    const auto* service = engine::CurrentServices().Find<local_service::LocalService>();
+    if (service == nullptr) {
+        http.WaitUntilIdle();
+        return;
+    }
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (http.InFlight() > service->HeldRequests() && std::chrono::steady_clock::now() < limit) {
+        http.WaitUntilIdle(std::chrono::milliseconds(1));
+    }
 }
 
 }  // namespace
@@ -70,7 +86,7 @@ void Driver::Finish() {
 
 void Driver::Step(int frames) {
     for (int i = 0; i < frames && !engine::App().IsQuitting(); ++i) {
-        engine::The<base::HttpClient>().WaitUntilIdle();
+        WaitForTheNetwork();
         hands->BeforeFrame();
         engine::App().RunFrame(1.0 / FramesPerSecond);
         stats.Add(engine::App().LastFrameCost());

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "local_service/exchange.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace local_service {
+
+/// An HTTP server on a free port of the loopback address.
+class WebServer {
+public:
+    /// Runs on a thread of the request's own.
+    using Handler = std::function<Reply(const Request& request)>;
+
+    /// Takes the port. Throws std::runtime_error when there is none.
+    WebServer();
+    /// Waits for the handlers that are running.
+    ~WebServer();
+
+    /// "http://127.0.0.1:PORT"
+    const std::string& Url() const { return url; }
+    void Start(Handler handler);
+
+private:
+    std::unique_ptr<httplib::Server> http;
+    std::string url;
+    std::thread listener;
+};
+
+}  // namespace local_service

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+/// What the passport client keeps in the settings store.
+namespace passport::setting_keys {
+
+inline constexpr std::string_view accountsData = "AccountsData";
+inline constexpr std::string_view loginToken = "vtLoginToken";
+inline constexpr std::string_view autoLogin = "vtAutoLogin";
+
+}  // namespace passport::setting_keys

@@ -6,6 +6,7 @@
 #include "passport/windows/vt_win_manager.h"
 #include "passport/wire/http_client.h"
 #include "passport/wire/http_until.h"
+#include "platform_sdk/common/redaction.h"
 
 namespace passport {
 namespace {
@@ -24,7 +25,7 @@ void OnNetworkError(const std::string&) {
 }
 
 void OnAnswer(const std::string& resultJson) {
-    VTLog::Log("GetConfigSuccess resultJson = " + resultJson);
+    VTLog::Log("GetConfigSuccess resultJson = " + platform_sdk::Redacted(resultJson));
     ConfigResponse response;
     try {
         response = ReadResponse<ConfigResponse>(resultJson);

@@ -6,6 +6,7 @@
 #include "passport/windows/vt_win_manager.h"
 #include "passport/wire/http_client.h"
 #include "passport/wire/http_until.h"
+#include "platform_sdk/common/redaction.h"
 
 namespace passport {
 namespace {
@@ -14,7 +15,7 @@ constexpr std::chrono::seconds longestWaitAtQuit(2);
 
 engine::RoutineHandle Post(const std::string& name, const std::string& body) {
     const auto logAnswer = [name](const std::string& answer) {
-        VTLog::Log(name + " resultJson = " + answer);
+        VTLog::Log(name + " resultJson = " + platform_sdk::Redacted(answer));
     };
     const std::string url = RequestUrl(BaseRequestUrl::URL_GET_GAME_LOGIN_LOGOUT);
     const auto report = VTWinManager::Instance().Start(HttpClient::PostUrl(url, body, logAnswer));

@@ -33,6 +33,15 @@ void Dropdown::SetOptions(std::vector<std::string> texts) {
     }
 }
 
+void Dropdown::RemoveOption(int index) {
+    if (index < 0 || index >= std::ssize(options)) {
+        throw std::out_of_range("the dropdown has no such option");
+    }
+    Close();
+    options.erase(options.begin() + index);
+    value = Clamped(index < value ? value - 1 : value);
+}
+
 void Dropdown::SetValue(int index) {
     if (!isLoaded) {
         value = index;  // the options may be still to come

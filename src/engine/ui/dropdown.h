@@ -21,6 +21,8 @@ public:
 
     const std::vector<std::string>& Options() const { return options; }
     void SetOptions(std::vector<std::string> texts);
+    /// Closes the list. The caption stays as it is, and no event is raised.
+    void RemoveOption(int index);
     /// The index of the chosen option.
     int Value() const { return value; }
     /// Kept within the options. A change raises both events.

@@ -9,11 +9,11 @@ namespace passport {
 namespace {
 
 constexpr std::array paths{
-    "/v3/login",           "/v3/register",        "/v3/sendSmsCaptcha", "/v3/passport",
-    "/v3/loginByToken",    "/v3/verifyCardId",    "/v3/createOrder",    "/v3/forgotPassword",
-    "/v3/changePassword",  "/v3/createQrCode",    "/v3/bindPhone",      "/v3/rv8LoginByToken",
-    "/v3/bindPassport",    "/v3/config",          "/v3/loginCaptcha",   "/v3/loginBySms",
-    "/v3/updateCaptcha",   "/v3/player/refresh",  "/v3/gameLoginLogout", "/v3/loginByTovToken",
+    "/v3/login",          "/v3/register",       "/v3/sendSmsCaptcha",  "/v3/passport",
+    "/v3/loginByToken",   "/v3/verifyCardId",   "/v3/createOrder",     "/v3/forgotPassword",
+    "/v3/changePassword", "/v3/createQrCode",   "/v3/bindPhone",       "/v3/rv8LoginByToken",
+    "/v3/bindPassport",   "/v3/config",         "/v3/loginCaptcha",    "/v3/loginBySms",
+    "/v3/updateCaptcha",  "/v3/player/refresh", "/v3/gameLoginLogout", "/v3/loginByTovToken",
 };
 static_assert(paths.size() == BaseRequestUrl::URL_GET_TOV_TOKEN_LOGIN + 1);
 

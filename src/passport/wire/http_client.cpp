@@ -4,6 +4,7 @@
 #include "passport/vt_log.h"
 #include "passport/windows/vt_win_manager.h"
 #include "passport/wire/http_until.h"
+#include "platform_sdk/common/stepped_request.h"
 
 namespace passport {
 namespace {
@@ -14,8 +15,8 @@ using engine::The;
 constexpr const char* contentType = "application/json";
 
 MsgCallBack AsCallBack(AnswerHandler handler) {
-    return [handler = std::move(handler)](const std::any& text) {
-        handler(std::any_cast<const std::string&>(text));
+    return [handler = std::move(handler)](const UserData& text) {
+        handler(platform_sdk::TextOf(text));
     };
 }
 
@@ -25,17 +26,16 @@ void Queue(AnswerHandler handler, std::string text) {
 }
 
 Routine Exchange(base::HttpRequest request, AnswerHandler onAnswer, AnswerHandler onFailure) {
-    base::HttpTransfer transfer = The<base::HttpClient>().Start(std::move(request));
-    co_await engine::Done(transfer);
-
-    const base::HttpResponse& response = transfer.Response();
-    if (response.IsOk()) {
-        Queue(onAnswer, HttpUntil::GetResponseJson(response));
-    } else if (response.IsNetworkError()) {
-        Queue(onFailure, HttpClient::NetworkErrorText);
-    } else {
-        Queue(onFailure, HttpClient::ServerErrorText);
-    }
+    const auto onDone = [onAnswer, onFailure](const base::HttpResponse& response) {
+        if (response.IsOk()) {
+            Queue(onAnswer, HttpUntil::GetResponseJson(response));
+        } else if (response.IsNetworkError()) {
+            Queue(onFailure, HttpClient::NetworkErrorText);
+        } else {
+            Queue(onFailure, HttpClient::ServerErrorText);
+        }
+    };
+    return platform_sdk::SteppedRequest(std::move(request), onDone);
 }
 
 }  // namespace
@@ -45,14 +45,15 @@ std::string RequestUrl(BaseRequestUrl::Endpoint endpoint, const std::string& par
 }
 
 void HttpClient::GetOnWorker(std::string url, AnswerHandler callback) {
-    auto complete = [mailbox = VTWinManager::Instance().GetMailbox(),
+    auto complete = [queue = VTWinManager::Instance().Queue(),
                      callback = AsCallBack(std::move(callback))](base::HttpResponse response) {
         if (response.IsNetworkError() || response.IsHttpError()) {
             // Not the error's own text: it may quote the URL, and so a token.
             VTLog::LogWarning(fmt::format("request failed, status = {}", response.status));
             return;
         }
-        mailbox.SendMsg(WinOperation::CallBack, callback, "", HttpUntil::GetResponseJson(response));
+        VTWinManager::SendMsgTo(queue.get(), WinOperation::CallBack, callback, "",
+                                HttpUntil::GetResponseJson(response));
     };
     The<base::HttpClient>().Send(base::HttpRequest::Get(std::move(url)), std::move(complete));
 }
@@ -71,7 +72,7 @@ Routine HttpClient::PostUrl(std::string url, std::string postData, AnswerHandler
 }
 
 void HttpClient::ShowAsTip(const std::string& text) {
-    VTWinManager::Instance().SendMsg(WinOperation::ShowTip, nullptr, "", text);
+    VTWinManager::Instance().ShowMessage(text);
 }
 
 }  // namespace passport

@@ -33,12 +33,19 @@ RequestParams Signed(std::string_view methodType, Pairs own) {
     for (const auto& [key, value] : own) {
         params.AddParam(key, value);
     }
-    params.AddParam("sign", GetSign(methodType, params.GetString().value()));
+    params.AddParam("sign", GetSign(methodType, params.GetString()));
     return params;
 }
 
 std::string SignedQuery(std::string_view methodType, Pairs own) {
     return Signed(methodType, own).GetQuery();
+}
+
+/// The service wants a password's Base64 fully escaped, unlike any other value.
+std::string SignedQuery(std::string_view methodType, Pairs own, const std::string& passwordKey) {
+    RequestParams params = Signed(methodType, own);
+    params.EscapeFully(passwordKey);
+    return params.GetQuery();
 }
 
 std::string TimeStamp() {
@@ -62,10 +69,7 @@ std::string OnlineStateBody(const std::string& onLineTag) {
 }  // namespace
 
 std::string HttpUntil::GetUrlString(const std::string& baseUrl, const std::string& allParams) {
-    if (allParams.empty() || allParams == "?") {
-        return baseUrl;
-    }
-    return baseUrl + (base::Contains(baseUrl, "?") ? "&" : "?") + allParams;
+    return platform_sdk::WithQuery(baseUrl, allParams);
 }
 
 std::string HttpUntil::GetResponseJson(const base::HttpResponse& response) {
@@ -80,7 +84,7 @@ std::string HttpUntil::GetLoginParamstring(const PassportLoginBean& bean) const 
     const Pairs own{{"passportId", bean.m_Account},
                     {"password2", bean.m_Password},
                     {"captcha", bean.m_Captcha}};
-    return Signed("login", own).GetQuery("password2");
+    return SignedQuery("login", own, "password2");
 }
 
 std::string HttpUntil::GetUpdateCaptchaParamstring(const std::string& passportId) const {
@@ -154,7 +158,7 @@ std::string HttpUntil::GetChangePasswordParamstring(const ChangePasswordBean& be
                     {"newPassword2", bean.m_NewPassword},
                     {"passportId", bean.m_PassportId},
                     {"phone", bean.m_Phone}};
-    return Signed("changePassword", own).GetQuery("newPassword2");
+    return SignedQuery("changePassword", own, "newPassword2");
 }
 
 std::string HttpUntil::GetCreateQrCodeParamstring(const OrderBean& order,

@@ -1,0 +1,149 @@
+#include "world/player/player.h"
+
+#include <gmock/gmock.h>
+
+#include "support/game/playtest.h"
+#include "support/game/stage.h"
+
+namespace {
+
+using support::Stage;
+
+class Figure : public testing::Test {
+protected:
+    double X() const { return game.Number("Player:x"); }
+    double Y() const { return game.Number("Player:y"); }
+
+    support::Playtest game;
+};
+
+// Every level is built to these figures.
+TEST_F(Figure, JumpsAsHighAndFarAsTheGuideSays) {
+    game.StartScene(Stage());
+    game.Play("hold right\nhold jump\nuntil Player.IsStand == false");
+    const double takeOff = X();
+    double peak = Y();
+    while (game.Query("Player.IsStand") == "false") {
+        game.Play("wait 0.016");
+        peak = std::max(peak, Y());
+    }
+    EXPECT_NEAR(peak + 3.5, 2.1, 0.02);
+    EXPECT_NEAR(X() - takeOff, 4.1, 0.15);
+    EXPECT_NEAR(Y(), -3.5, 0.001);
+    game.Play("wait 0.5\nexpect Player.IsStand == true");  // a held key is one press
+}
+
+TEST_F(Figure, MayJumpJustAfterAnEdgeButNotLater) {
+    game.StartScene(Stage("[]", "- {template: Prefab/Ground, at: [-6, 2]}"));
+    const std::string walkOff = R"(
+        call Player:at [-4, 2.5]
+        wait 0.3
+        hold right
+        until Player.IsStand == false
+        release right
+    )";
+    game.Play(walkOff + "wait 0.2\ntap jump\nexpect ColorManager.colorType == Red\nwait 1");
+    game.Play(walkOff + "wait 0.08\ntap jump\nexpect ColorManager.colorType == Black");
+}
+
+TEST_F(Figure, JumpsAtTheLandingOnlyIfTheEarlyPressIsStillHeld) {
+    game.StartScene(Stage());
+    game.Play(R"(
+        tap jump
+        wait 0.4
+        tap jump
+        wait 1
+        expect ColorManager.colorType == Black
+        tap jump
+        wait 0.4
+        hold jump
+        expect ColorManager.colorType == Red
+        wait 0.5
+        expect ColorManager.colorType == Black
+    )");
+}
+
+TEST_F(Figure, WalksOverAHillBothWaysAndSlidesOffASteepOne) {
+    game.StartScene(Stage("[]", R"(
+- {layer: Ground, PolygonCollider: {Points: [[1, -4], [4.46, -2], [7.92, -4]]}}
+- {layer: Ground, PolygonCollider: {Points: [[-10, -4], [-8, 0], [-6, -4]]}}
+)"));
+    game.Play(R"(
+        hold right
+        until Player:x > 3
+        expect Player:Animator.State == WalkUphill
+        until Player:x > 6.5 within 2
+        expect Player:Animator.State == WalkDownhill
+        until Player:x > 9 within 2
+        release right
+        hold left
+        until Player:x < 0 within 3
+        release left
+        call Player:at [-7.5, 0.5]
+        wait 0.1
+        until Player.IsStand == true within 3
+        expect Player:x > -6.3
+    )");
+}
+
+TEST_F(Figure, ObeysItsControlWord) {
+    game.StartScene(Stage());
+    game.Play(R"(
+        call Player.SetControlAttribute false, 3
+        expect Player.controlAttribute == 119
+        tap jump
+        expect Player.IsStand == false
+        expect ColorManager.colorType == Red
+        wait 1
+        call Player.CanJump false
+        call Player.CanGoLeft false
+        hold left
+        tap jump
+        expect Player.IsStand == true
+        expect Player:x == 0
+        call Player.ReverseControl true
+        wait 0.5
+        expect Player:x > 2
+        expect Player.FaceLeft == false
+    )");
+}
+
+TEST_F(Figure, ScriptedMovesArriveAndGiveBackWhatTheyTook) {
+    game.StartScene(Stage());
+    game.Play("call Player.CanJump false\nhold right");
+    const std::pair<const char*, double> moves[] = {
+        {"MoveXTo -3", -3}, {"JumpTo -6", -6}, {"AccelerateAutoMoveX -12, 0.5, 6", -12}};
+    for (const auto& [move, target] : moves) {
+        SCOPED_TRACE(move);
+        game.Play(std::string("call Player.") + move + "\nwait 0.3\nrelease right");
+        game.Play("expect Player.FaceLeft == true\nuntil Player.CanHorizontalControl == true");
+        EXPECT_NEAR(X(), target, 0.01);
+        game.Play("expect Player.CanJump == false\nexpect Player.MoveSpeed == 5\nwait 0.2");
+    }
+}
+
+TEST_F(Figure, IsBornInRealTimeAndStaysUnsteeredUntilRevived) {
+    game.StartScene(Stage());
+    engine::The<engine::Time>().SetScale(0);
+    game.Play("call Player.Born 1\nwait 0.9\nexpect Player.isDeath == true\nwait 0.2");
+    EXPECT_NEAR(Y(), -2.3, 0.001);
+    engine::The<engine::Time>().SetScale(1);
+    game.Play(R"(
+        hold right
+        wait 0.6
+        expect Player.IsStand == true
+        expect Player:SpriteRenderer.Alpha == 1
+        expect Player:x == 0
+        call Player.Revive
+        until Player:x > 1 within 1
+    )");
+}
+
+TEST_F(Figure, GoesOnMovingAsAShadow) {
+    game.StartScene(Stage());
+    game.Play("call Player.FadeToShadow 0.5\nwait 0.6\nexpect Player/Shadow:exists == false");
+    game.Play("expect Player:SpriteRenderer.Alpha == 1\ntap jump");
+    game.Play("expect Player:Animator.State == JumpStart");
+}
+
+}  // namespace

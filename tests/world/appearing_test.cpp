@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene_event.h"
 #include "support/engine/test_app.h"
 #include "support/game/stage.h"
 

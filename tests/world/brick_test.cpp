@@ -22,9 +22,10 @@ protected:
 };
 
 TEST_F(Bricks, SegmentsAndArcsHoldWhereTheyStandOut) {
-    game.StartScene(Stage(
-        "[{template: Prefab/BlackBrick, at: [0, 6], ColoredBrick: {Length: 10, PointPositions: [0.3, 0.7]}},"
-        " {template: Prefab/Ring, at: [8, 0], ColoredRing: {radius: 2, redLength: 120}}]"));
+    game.StartScene(
+        Stage("[{template: Prefab/BlackBrick, at: [0, 6], ColoredBrick: {Length: 10, "
+              "PointPositions: [0.3, 0.7]}},"
+              " {template: Prefab/Ring, at: [8, 0], ColoredRing: {radius: 2, redLength: 120}}]"));
     const Vec2 black[] = {{-4.8f, 6}, {-2.3f, 6}, {2.3f, 6}, {10, 0}, {8, -2}};
     const Vec2 red[] = {{-1.7f, 6}, {1.7f, 6}, {8, 2}};
     for (const bool zoneIsRed : {true, false}) {
@@ -39,7 +40,8 @@ TEST_F(Bricks, SegmentsAndArcsHoldWhereTheyStandOut) {
 }
 
 TEST_F(Bricks, OneThatAppearsTakesUpTheColourItMissed) {
-    game.StartScene(Stage("[{template: Prefab/RedBrick, at: [6, 0], ColoredBrick: {DisappearOnAwake: true}}]"));
+    game.StartScene(
+        Stage("[{template: Prefab/RedBrick, at: [6, 0], ColoredBrick: {DisappearOnAwake: true}}]"));
     game.Play("tap jump");
     EXPECT_FALSE(IsSolidAt({6, 0}));
     game.Play("call RedBrick:ColoredBrick.Appear");
@@ -100,11 +102,12 @@ TEST_F(Bricks, ADividingBrickCarriesTheFigureBelowTheHorizon) {
 }
 
 TEST_F(Bricks, ADividingBrickOpensTheVerticalBoundary) {
-    game.StartScene(Stage("[]", R"(
+    game.StartScene(
+        Stage("[]", R"(
 - {template: Prefab/Ground, at: [-2, -4], SolidSprite: {Width: 9}}
 - {template: Prefab/DividingBrick, at: [4.5, -3.3], rotation: 90, DividingBrick: {RedLength: 4}}
 )",
-                          "{template: Prefab/Layout/Vertical, ColorManagerType5: {DividePosition: 0.2}}"));
+              "{template: Prefab/Layout/Vertical, ColorManagerType5: {DividePosition: 0.2}}"));
     game.Play("hold right\nwait 2\nexpect Player.IsStand == true");
     EXPECT_NEAR(game.Number("Player:x"), 5.25, 0.03);
 }

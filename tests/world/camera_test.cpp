@@ -67,7 +67,8 @@ TEST_F(Rig, RunsAheadOnlyWhileTheFigureGainsGround) {
 }
 
 TEST_F(Rig, IsMappedFromItsOwnHeightOnBothHalves) {
-    game.StartScene(Stage("[]", "- CameraMap: {PlayerTransform: /Player, Width: 20, MaxCameraDeltaY: 2}"));
+    game.StartScene(
+        Stage("[]", "- CameraMap: {PlayerTransform: /Player, Width: 20, MaxCameraDeltaY: 2}"));
     game.Play(R"(
         call Player.Active false
         call CameraRig:at [0, 3]

@@ -34,13 +34,15 @@ TEST_F(Zones, AJumpSwapsThemAndTellsListenersFirst) {
         call ColorManager.SetRed -1
     )");
     using enum ColorType;
-    EXPECT_EQ(heard, (decltype(heard){
-                         {Red, Grey, 0}, {Grey, Black, 0.3f}, {Black, Red, 0.3f}, {Red, Red, 0.3f}}));
+    EXPECT_EQ(heard,
+              (decltype(heard){
+                  {Red, Grey, 0}, {Grey, Black, 0.3f}, {Black, Red, 0.3f}, {Red, Red, 0.3f}}));
 }
 
 TEST_F(Zones, ABrickThatTurnsSolidLetsTheFigureOutAndThenBlocks) {
-    game.StartScene(Stage("[{template: Prefab/RedBrick, at: [0, -1], rotation: 90,"
-                          " ColoredBrick: {Length: 6, Width: 2}}]"));
+    game.StartScene(
+        Stage("[{template: Prefab/RedBrick, at: [0, -1], rotation: 90,"
+              " ColoredBrick: {Length: 6, Width: 2}}]"));
     game.Play(R"(
         tap jump
         wait 1
@@ -103,8 +105,9 @@ TEST_F(Zones, TheHorizonCarriesTheFigureAndDropsItWhenItSinksAway) {
 }
 
 TEST_F(Zones, AFixedHorizonKeepsItsHeightUnderAMovingCamera) {
-    game.StartScene(Stage(
-        "[]", "", "{template: Prefab/Layout/Horizontal, ColorManagerType1: {CanHeightChange: false}}"));
+    game.StartScene(
+        Stage("[]", "",
+              "{template: Prefab/Layout/Horizontal, ColorManagerType1: {CanHeightChange: false}}"));
     game.Play("call CameraRig:at [0, 2]\nwait 0.016");
     EXPECT_FLOAT_EQ(ColorManager::Instance->HorizonHeight(), -4);
     game.Play("wait 0.5\nexpect Player:y == -3.5");
@@ -113,7 +116,8 @@ TEST_F(Zones, AFixedHorizonKeepsItsHeightUnderAMovingCamera) {
 TEST_F(Zones, ScriptedSwapsComeAsOftenAsAskedAndStop) {
     game.StartScene(Stage("[]", "- ColorManagerFlash: {count: 3, TimeGap: 0.2}"));
     int swaps = 0;
-    ColorManager::Instance->OnSetColor.Add(ColorManager::Instance, [&](ColorType, float) { ++swaps; });
+    ColorManager::Instance->OnSetColor.Add(ColorManager::Instance,
+                                           [&](ColorType, float) { ++swaps; });
     const std::pair<const char*, int> cues[] = {
         {"call ColorManagerFlash.StartFlash", 3},
         {"call ColorManagerType1.FrequentlyReverseColor 0", 0},

@@ -29,7 +29,7 @@ TEST_F(Figure, JumpsAsHighAndFarAsTheGuideSays) {
     }
     EXPECT_NEAR(peak + 3.5, 2.1, 0.02);
     EXPECT_NEAR(X() - takeOff, 4.1, 0.15);
-    EXPECT_NEAR(Y(), -3.5, 0.001);
+    EXPECT_NEAR(Y(), -3.5, 0.03);
     game.Play("wait 0.5\nexpect Player.IsStand == true");  // a held key is one press
 }
 

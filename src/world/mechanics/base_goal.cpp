@@ -3,7 +3,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/type_info.h"
 #include "shell/audio/audio_manager.h"
-#include "world/player/player.h"
+#include "world/player/fall.h"
 
 namespace world {
 namespace {
@@ -34,6 +34,8 @@ void BaseGoal::PlayerMove(bool up) {
     player->MoveXTo(door.x);
     if (up && y - Player::Height / 2 < door.y - SillDepth) {
         player->playerRigidbody->Velocity.y = player->SpeedToRise(door.y - y);
+        // Standing would take the speed away again in the next step.
+        player->currentState->ChangeStateTo<Fall>();
     }
 }
 

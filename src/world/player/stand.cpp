@@ -22,7 +22,6 @@ void Stand::Describe(TypeInfo<Stand>& type) {
 }
 
 void Stand::StateStart() {
-    LiftFeet(true);
     // The figure begins its life standing, without having landed.
     if (std::exchange(first, false)) {
         return;
@@ -36,6 +35,8 @@ void Stand::StateStart() {
 
 void Stand::StateFixedUpdate() {
     StateCommonUpdate();
+    // Not at the landing, when the figure still has its falling speed and would sink in.
+    LiftFeet(true);
     PositionFix(player->downOverlapSize.y / 2 + Player::Height / 2 + 0.05f);
 
     const float steepness = std::abs(player->angle);

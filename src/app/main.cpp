@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/game.h"
+#include "base/version.h"
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"
 
@@ -39,7 +40,7 @@ int AnswerOption(std::string_view option) {
         return 0;
     }
     if (option == "--version") {
-        fmt::print("emberline {}\n", EMBERLINE_VERSION);
+        fmt::print("emberline {}\n", base::ApplicationVersion());
         return 0;
     }
     fmt::print(stderr, "emberline: unknown option '{}'; try --help\n", option);

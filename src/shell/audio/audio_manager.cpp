@@ -6,6 +6,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/type_info.h"
 #include "shell/audio/audio_player.h"
+#include "shell/files/resources_loader.h"
 #include "world/camera/cameras_controller.h"
 
 namespace shell {
@@ -57,7 +58,7 @@ void AudioManager::OnCreate() {
     Instance = this;
     GetNode().MakePersistent();
     LoadClips(PerformanceDebug);
-    AudioPlayerPrefab = The<Resources>().Load<Template>("Prefab/AudioPlayer");
+    AudioPlayerPrefab = ResourcesLoader::LoadPrefab("AudioPlayer");
     The<Sound>();  // opens the device now, rather than in the frame of the first sound
 }
 
@@ -209,11 +210,9 @@ void AudioManager::SetPerformance(bool value) {
 
 void AudioManager::LoadClips(bool forPerformance) {
     audioDictionary.clear();
-    for (const char* folder :
-         {"Audio/Sounds", forPerformance ? "Audio/Performance" : "Audio/Musics"}) {
-        for (const auto& clip : The<Resources>().LoadAll<AudioClip>(folder)) {
-            audioDictionary.emplace(clip->Name(), clip);
-        }
+    for (const auto& clip : forPerformance ? ResourcesLoader::LoadPerformanceAdudioClips()
+                                           : ResourcesLoader::LoadNormalAudioClips()) {
+        audioDictionary.emplace(clip->Name(), clip);
     }
 }
 

@@ -1,0 +1,76 @@
+#include "shell/flow/login_scene.h"
+
+#include "engine/animation/tweens.h"
+#include "engine/core/screen.h"
+#include "engine/input/input.h"
+#include "engine/scene/type_info.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/text.h"
+#include "shell/flow/game_manager.h"
+
+namespace shell {
+
+REGISTER_COMPONENT(LoginScene);
+
+void LoginScene::Describe(TypeInfo<LoginScene>& type) {
+    type.Field("text_Start", &LoginScene::text_Start);
+    type.Field("text_Start2", &LoginScene::text_Start2);
+    type.Field("storyPanel", &LoginScene::storyPanel);
+    type.Query("canEnter", &LoginScene::canEnter);
+    type.Query("running", &LoginScene::running);
+    type.Operation("ReadyEnter", &LoginScene::ReadyEnter);
+}
+
+void LoginScene::OnStart() {
+    text_Start->SetActive(false);
+    if (GameManager::Instance->LoginSuccssfully) {
+        ReadyEnter();
+    } else {
+        GameManager::Instance->CallZRSDKLogin();
+    }
+}
+
+void LoginScene::ReadyEnter() {
+    text_Start->SetActive(true);
+}
+
+void LoginScene::OnFrame() {
+    // The press that closes a window over the title is not meant for the title.
+    const Input& input = The<Input>();
+    if (wasInFront && (input.WentDown("Submit") || input.WentDown("Jump"))) {
+        Tap();
+    }
+    wasInFront = IsInFront();
+}
+
+bool LoginScene::IsInFront() const {
+    const std::vector<Ref<Node>> hits =
+        The<EventSystem>().HitTest(Vec2(The<Screen>().Size()) / 2.f);
+    return !hits.empty() && hits.front()->IsOrIsBelow(GetNode());
+}
+
+void LoginScene::Tap() {
+    const Ref<GameManager> game = GameManager::Instance;
+    if (!game || game->IsLoading()) {
+        return;
+    }
+    if (!game->LoginSuccssfully) {
+        game->CallZRSDKLogin();
+    } else if (canEnter) {
+        game->LoadMainMenu(true, false);
+    } else if (!running) {
+        Start(TellStory());
+    }
+}
+
+Routine LoginScene::TellStory() {
+    running = true;
+    storyPanel->BlocksPointer = true;
+    TweenAlpha(storyPanel, 1, 1);
+    co_await Seconds(3);
+    TweenColor(text_Start2, Color::White(), 1);
+    canEnter = true;
+}
+
+}  // namespace shell

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/ui/handlers.h"
+#include "shell/prelude.h"
+
+namespace engine {
+class CanvasGroup;
+class Text;
+}  // namespace engine
+
+namespace shell {
+
+/// The title screen: asks for a login, tells the story after a tap, and leads to the main menu
+/// after another. The submit and jump buttons count as taps.
+class LoginScene final : public Component, public ClickHandler {
+public:
+    static void Describe(TypeInfo<LoginScene>& type);
+
+    /// Invites the player, who is now logged in, to tap.
+    void ReadyEnter();
+
+    void OnStart() override;
+    void OnFrame() override;
+    void OnPointerClick(const PointerEvent&) override { Tap(); }
+
+    Ref<Node> text_Start;
+    /// Invites the tap that ends the story.
+    Ref<Text> text_Start2;
+    Ref<CanvasGroup> storyPanel;
+
+private:
+    void Tap();
+    bool IsInFront() const;
+    Routine TellStory();
+
+    bool canEnter = false;
+    bool running = false;
+    bool wasInFront = false;
+};
+
+}  // namespace shell

@@ -1,0 +1,89 @@
+#include "shell/sdk/platform_session.h"
+
+#include "platform_sdk/zrsdk.h"
+#include "shell/sdk/faultine.h"
+#include "shell/ui/panel_manager.h"
+
+namespace shell {
+namespace {
+
+using platform_sdk::ZRSDK;
+
+constexpr int ExitPanelLayer = 6;
+// The tracking service asks for these; the game has neither.
+constexpr int MissionTimes = 1;
+constexpr int RolePower = 100;
+
+}  // namespace
+
+std::string PlatformSession::ChannelID() {
+    if (m_ChannelID.empty()) {
+        m_ChannelID = ZRSDK::Instance().GetChannelId().value_or("");
+    }
+    return m_ChannelID;
+}
+
+void PlatformSession::CallZRSDKLogin() {
+    if (!EnableZRSDKLogin) {
+        return;
+    }
+    NeedRetryLogin = !ZRSDKInitSuccess;
+    if (ZRSDKInitSuccess) {
+        ZRSDK::Instance().Login(nullptr);
+    }
+}
+
+void PlatformSession::CallZRSDKLogout() {
+    if (EnableZRSDKLogin) {
+        ZRSDK::Instance().Logout(false);
+        LoginSuccssfully = false;
+    }
+}
+
+void PlatformSession::CallZRSDKDeleteAccount() {
+    if (EnableZRSDKLogin) {
+        ZRSDK::Instance().DeleteAccount();
+    }
+}
+
+void PlatformSession::CallZRSDKExit() {
+    if (EnableZRSDKLogin) {
+        ZRSDK::Instance().Exit();
+    }
+}
+
+void PlatformSession::ExitGame() {
+    if (EnableZRSDKLogin) {
+        CallZRSDKExit();
+    } else {
+        OpenExitConfirmation();
+    }
+}
+
+void PlatformSession::OpenExitConfirmation() {
+    PanelManager::Instance->LoadPanel("ExitConfirmPanel", ExitPanelLayer, nullptr, true);
+}
+
+void PlatformSession::ForceCrash() {
+    if (EnableZRSDKLogin) {
+        Faultine::SendScriptException(std::runtime_error("a test of the crash reporter"));
+    }
+}
+
+void PlatformSession::ReportMissionBegin(const std::string& sceneName) const {
+    if (ZRRoleInfo) {
+        Guarded(nullptr, [&] {
+            ZRSDK::Instance().TrackBeginMission(sceneName, sceneName, MissionTimes, RolePower);
+        });
+    }
+}
+
+void PlatformSession::ReportMissionSuccess(const std::string& sceneName) const {
+    if (ZRRoleInfo) {
+        Guarded(nullptr, [&] {
+            ZRSDK::Instance().TrackMissionSuccess(sceneName, sceneName, MissionTimes, RolePower);
+        });
+    }
+}
+
+}  // namespace shell

@@ -7,6 +7,7 @@
 #include "engine/scene/type_info.h"
 #include "shell/audio/audio_player.h"
 #include "shell/files/resources_loader.h"
+#include "shell/flow/game_manager.h"
 #include "world/camera/cameras_controller.h"
 
 namespace shell {
@@ -190,7 +191,11 @@ void AudioManager::SetSoundVolume(float volume) {
 
 void AudioManager::SetVolume(Playing object, float volume) {
     object->PresetVolume = volume;
-    object->Source->SetVolume(volume);
+    float setting = 1;
+    if (const auto game = GameManager::Instance) {
+        setting = object->IsBGM ? game->BGMVolume() : game->SoundVolume();
+    }
+    object->Source->SetVolume(setting * volume);
 }
 
 AudioManager::Playing AudioManager::FindAudio(std::string_view name) const {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/type_info.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/flow/game_manager.h"
 #include "world/player/player.h"
 
 namespace shell {
@@ -14,6 +15,12 @@ namespace {
 
 constexpr float FadeSpeed = 0.6f;  // volume a second
 constexpr float StepVolume = 0.1f;
+constexpr int StairsChapter = 7;
+
+/// The one level with a second tune, for climbing to the left.
+bool IsOnTheLeftwardStairs() {
+    return GameManager::Instance && GameManager::Instance->IsAtLevel(StairsChapter, 2);
+}
 
 float MoveTowards(float current, float target, float most) {
     return std::clamp(target, current - most, current + most);
@@ -61,6 +68,9 @@ void AudioPlayer::PlayChapterBGM(int chapter) {
         return AudioManager::Instance->PlayBGM(name, MAXVOLUME, /*loop=*/true);
     };
     walking = playLoop(fmt::format("walking_0{}", chapter));
+    if (chapter == StairsChapter && IsOnTheLeftwardStairs()) {
+        walking_up = playLoop("walking_07_up");
+    }
     bgm = playLoop(fmt::format("bgm_0{}", chapter));
     // Or the tune's first note would sound at full volume until the next frame.
     ApplyVolumes();
@@ -78,7 +88,15 @@ void AudioPlayer::PlayStep(bool IsDark) {
 }
 
 void AudioPlayer::ChooseTargetVolumes() {
-    targetVolume = player && player->IsMoving() ? MAXVOLUME : 0;
+    if (!player || !player->IsMoving()) {
+        targetVolume = targetUpVolume = 0;
+    } else if (IsOnTheLeftwardStairs()) {
+        const bool climbs = player->inputDetector.HorizontalRaw() < 0;
+        targetVolume = climbs ? 0 : MAXVOLUME;
+        targetUpVolume = climbs ? MAXVOLUME : 0;
+    } else {
+        targetVolume = MAXVOLUME;
+    }
 }
 
 void AudioPlayer::ApplyVolumes() {

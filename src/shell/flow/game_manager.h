@@ -36,6 +36,7 @@ public:
     Chapter* CurrentChapter();
     void SetCurrentChapter(std::optional<int> number) { currentChapter = number; }
     bool IsInChapter() const { return currentScene == SceneType::Level; }
+    bool IsAtChapter(int chapter) const { return currentChapter == chapter; }
     bool IsAtLevel(int chapter, int level);
     /// Marks the level as passed and saves. It loads nothing.
     void PassLevel();

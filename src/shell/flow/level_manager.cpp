@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/scene/type_info.h"
+#include "shell/flow/game_manager.h"
 #include "world/colour/color_manager.h"
 #include "world/player/player.h"
 
@@ -50,7 +51,9 @@ void LevelManager::Reload() {
     const Ref<ColorManager> zones = ColorManager::Instance;
     const world::ColorType color =
         rebornColor.value_or(zones ? zones->colorType : world::ColorType::Red);
-    if (fakeReloadFlag) {
+    if (GameManager::Instance) {
+        GameManager::Instance->ReloadLevel(fakeReloadFlag, rebornPosition, color);
+    } else if (fakeReloadFlag) {
         player->GetNode().SetPosition(rebornPosition);
         if (zones) {
             zones->SetColor(color, ColorManager::ShadeDuration);

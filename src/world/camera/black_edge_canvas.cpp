@@ -5,6 +5,7 @@
 #include "engine/scene/type_info.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "shell/flow/game_manager.h"
 
 namespace world {
 namespace {
@@ -13,6 +14,13 @@ constexpr float DesignedAspect = 16.0f / 9;
 /// A side bar's width and a top or bottom bar's height at scale 1, in canvas units.
 constexpr Vec2 BarSize{100, 20};
 constexpr float SlideSeconds = 0.5f;
+
+/// The final performance and chapter 5 need the picture's whole height.
+bool SceneTakesLetterbox() {
+    const Ref<shell::GameManager> game = shell::GameManager::Instance;
+    return game && game->currentScene != shell::GameManager::SceneType::Perfromance &&
+           !game->IsAtChapter(5);
+}
 
 void FadeBar(Node& bar, Color color) {
     TweenColor(bar.GetComponent<Image>(), color, SlideSeconds);
@@ -64,7 +72,7 @@ void BlackEdgeCanvas::Appear() {
             TweenScaleX(bar, margin.x, SlideSeconds);
             FadeBar(*bar, Color::Black());
         }
-    } else {
+    } else if (SceneTakesLetterbox()) {
         for (const Ref<Node>& bar : {Up, Down}) {
             bar->SetLocalScale({1, margin.y});
             TweenScaleY(bar, margin.y + 1, SlideSeconds);

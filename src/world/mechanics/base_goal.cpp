@@ -3,6 +3,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/type_info.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/flow/game_manager.h"
 #include "world/player/fall.h"
 
 namespace world {
@@ -25,7 +26,11 @@ void BaseGoal::Describe(TypeInfo<BaseGoal>& type) {
     type.Operation("PlayerMove", &BaseGoal::PlayerMove);
 }
 
-void BaseGoal::PassLevel() {}
+void BaseGoal::PassLevel() {
+    if (shell::GameManager::Instance) {
+        shell::GameManager::Instance->PassLevel();
+    }
+}
 
 void BaseGoal::PlayerMove(bool up) {
     const Vec2 door = GetNode().Position();

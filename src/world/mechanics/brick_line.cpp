@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/render/line_renderer.h"
+#include "shell/files/resources_loader.h"
 
 namespace world {
 
@@ -14,7 +15,7 @@ void ShapeBrickLine(LineRenderer& line, float length, float width, int pieces) {
 }
 
 void UseBrickMaterial(LineRenderer& line) {
-    line.SetMaterial(The<Resources>().Load<Material>("Material/ColoredBrickMat"));
+    line.SetMaterial(shell::ResourcesLoader::LoadMaterial("ColoredBrickMat"));
     line.ColorGradient = {};
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/type_info.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/flow/game_manager.h"
 #include "world/colour/color_manager.h"
 #include "world/player/player.h"
 
@@ -125,6 +126,8 @@ Routine Goal::CloseDoorCoroutine() {
 
     if (goalType == GoalType::PassLevel) {
         OnCloseDoorOver.Invoke();
+    } else if (shell::GameManager::Instance) {
+        shell::GameManager::Instance->LoadChapter(Chapter);
     }
 }
 

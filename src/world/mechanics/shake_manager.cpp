@@ -5,6 +5,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/template.h"
 #include "engine/scene/type_info.h"
+#include "shell/files/resources_loader.h"
 #include "world/player/player.h"
 
 namespace world {
@@ -27,7 +28,7 @@ void ShakeManager::OnCreate() {
     if (!Instance) {
         Instance = this;
     }
-    shakePrefab = The<Resources>().Load<Template>("Prefab/Shake");
+    shakePrefab = shell::ResourcesLoader::LoadPrefab("Shake");
 }
 
 void ShakeManager::Shake(float strength, std::vector<Ref<Node>> shakeObjects) {

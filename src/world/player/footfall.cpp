@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/template.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/flow/game_manager.h"
 #include "world/colour/color_manager.h"
 #include "world/mechanics/colored_brick.h"
 #include "world/mechanics/dividing_brick.h"
@@ -14,6 +15,7 @@
 namespace world {
 namespace {
 
+constexpr int WaterChapter = 8;
 constexpr float ProbeDepth = 0.6f;
 constexpr float TakeOffWaveHeight = 2;
 constexpr float DustSeconds = 0.8f;
@@ -72,7 +74,10 @@ Ref<Node> Footfall::YieldingBrick(const Collider& collider) const {
 }
 
 bool Footfall::IsWet() const {
-    return onWater;
+    // In the chapter of water, a dividing brick stands in it and is as wet.
+    const Ref<shell::GameManager> game = shell::GameManager::Instance;
+    return onWater ||
+           (onSolid && onDividingPart && !brick && game && game->IsAtChapter(WaterChapter));
 }
 
 void Footfall::Land() {

@@ -1,0 +1,29 @@
+#include "world/mechanics/performance_door.h"
+
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/scene/type_info.h"
+#include "shell/flow/game_manager.h"
+#include "world/player/player.h"
+
+namespace world {
+
+using shell::GameManager;
+
+REGISTER_COMPONENT(PerformanceDoor);
+
+void PerformanceDoor::OnStart() {
+    if (!GameManager::Instance || !GameManager::Instance->IsPassAll()) {
+        GetNode().SetActive(false);
+    }
+}
+
+void PerformanceDoor::OnTriggerEnter(Collider& other) {
+    if (Player::IsTagged(other)) {
+        const float outOfView = Camera::Main()->ViewportToWorld({1, 0.5f}).x + 1;
+        other.GetNode().GetComponent<Player>()->MoveXTo(
+            outOfView, [] { GameManager::Instance->EnterPerformance(); });
+    }
+}
+
+}  // namespace world

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <future>
 #include <list>
 
@@ -111,6 +112,16 @@ void WebServer::Start(Handler handler) {
         }
         Write(handler(Describe(raw, std::move(body))), response);
     });
+    // A '?' may stand inside a query, as in a callback address, but the library refuses it.
+    http->set_error_handler(httplib::Server::HandlerWithResponse(
+        [handler](const httplib::Request& raw, httplib::Response& response) {
+            if (raw.method != "GET" || !raw.headers.empty() ||
+                std::ranges::count(raw.target, '?') < 2) {
+                return httplib::Server::HandlerResponse::Unhandled;
+            }
+            Write(handler(Describe(raw, "")), response);
+            return httplib::Server::HandlerResponse::Handled;
+        }));
     listener = std::thread([this] { http->listen_after_bind(); });
     // A stop that comes before the server runs would be lost.
     while (!http->is_running()) {

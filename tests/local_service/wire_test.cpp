@@ -35,6 +35,12 @@ TEST_F(Wire, ASignatureCoversTheUnescapedParameters) {
     }
 }
 
+TEST_F(Wire, AQuestionMarkMayStandInAValue) {
+    EXPECT_EQ(Fetch("/isAlive?callback=/paid?order=1").status, 200);
+    ASSERT_EQ(service->Requests().size(), 1u);
+    EXPECT_EQ(service->Requests()[0].Param("callback"), "/paid?order=1");
+}
+
 TEST_F(Wire, ASignatureCoversAJsonBody) {
     const std::string body = R"({"channelId":"pelorin","ts":"1","zrAppId":"7",
                                  "sign":"0ddc623579cebebe11841837877b92e4b862caa4"})";

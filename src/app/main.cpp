@@ -6,6 +6,7 @@
 #include "base/version.h"
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/template.h"
 
 namespace {
 
@@ -30,6 +31,9 @@ void Play() {
     engine::The<engine::Graphics>().OpenWindow("Emberline");
     engine::The<engine::Input>().UseGamepads();
     engine::The<engine::Input>().EndTextInput();
+    if constexpr (EMBERLINE_DEVELOPER) {
+        engine::Instantiate("Prefab/LogConsole");
+    }
     game.Launch();
     engine::App().Run();
 }

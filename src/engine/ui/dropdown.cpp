@@ -52,6 +52,11 @@ void Dropdown::SetValue(int index) {
     }
 }
 
+void Dropdown::SetValueQuietly(int index) {
+    value = Clamped(index);
+    ShowCaption();
+}
+
 void Dropdown::Open() {
     if (list || options.empty() || !IsInteractable()) {
         return;

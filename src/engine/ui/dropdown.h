@@ -27,6 +27,8 @@ public:
     int Value() const { return value; }
     /// Kept within the options. A change raises both events.
     void SetValue(int index);
+    /// Raises no event.
+    void SetValueQuietly(int index);
 
     bool IsOpen() const { return static_cast<bool>(list); }
     void Open();

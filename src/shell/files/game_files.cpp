@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "engine/core/application.h"
 #include "engine/core/screen.h"
+#include "shell/audio/audio_manager.h"
 #include "shell/files/policy_site.h"
 #include "shell/files/web_failure.h"
 #include "shell/flow/login_panel.h"
@@ -91,6 +92,10 @@ void GameFiles::ReloadFile() {
     // A full or read-only disk must not keep the game from starting, or a login from finishing.
     Guarded(nullptr, [this] { StoreLanguage(LanguageEnum::zh_cn); });
     localizationManager = LocalizationManager(Language());
+    if (AudioManager::Instance) {
+        AudioManager::Instance->SetBGMVolume(BGMVolume());
+        AudioManager::Instance->SetSoundVolume(SoundVolume());
+    }
 }
 
 void GameFiles::ClearSave() {

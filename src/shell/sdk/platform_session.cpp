@@ -86,4 +86,12 @@ void PlatformSession::ReportMissionSuccess(const std::string& sceneName) const {
     }
 }
 
+void PlatformSession::ReportMissionFail(const std::string& sceneName) const {
+    if (ZRRoleInfo) {
+        Guarded(nullptr, [&] {
+            ZRSDK::Instance().TrackMissionFail(sceneName, sceneName, MissionTimes, RolePower);
+        });
+    }
+}
+
 }  // namespace shell

@@ -29,6 +29,11 @@ public:
     /// Sends the crash reporter a test report; the game runs on.
     void ForceCrash();
 
+    // A level is a mission, named by its scene. Reported after a login only; these never throw.
+    void ReportMissionBegin(const std::string& sceneName) const;
+    void ReportMissionSuccess(const std::string& sceneName) const;
+    void ReportMissionFail(const std::string& sceneName) const;
+
     bool EnableZRSDKLogin = false;
     bool ZRSDKInitSuccess = false;
     bool NeedRetryLogin = false;
@@ -42,11 +47,6 @@ public:
     /// Names the save folder.
     std::string UID{AnonymousUser};
     std::optional<platform_sdk::RoleInfo> ZRRoleInfo;
-
-protected:
-    // A level is a mission, named by its scene. Reported after a login only; these never throw.
-    void ReportMissionBegin(const std::string& sceneName) const;
-    void ReportMissionSuccess(const std::string& sceneName) const;
 
 private:
     std::string m_ChannelID;

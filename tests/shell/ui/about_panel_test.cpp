@@ -41,9 +41,12 @@ TEST_F(AboutPanelTest, ItsMusicTakesTheMenusPlaceAfterHalfASecond) {
 }
 
 TEST_F(AboutPanelTest, OnlyTheTextOneTurnsTheSupportEntryOn) {
-    const std::pair<std::string, int> answers[] = {
-        {"<html>", 200}, {"[1]", 200}, {"{}", 200}, {R"({"dbsa_switch": 1})", 200},
-        {R"({"dbsa_switch": "0"})", 200}, {R"({"dbsa_switch": "1"})", 500}};
+    const std::pair<std::string, int> answers[] = {{"<html>", 200},
+                                                   {"[1]", 200},
+                                                   {"{}", 200},
+                                                   {R"({"dbsa_switch": 1})", 200},
+                                                   {R"({"dbsa_switch": "0"})", 200},
+                                                   {R"({"dbsa_switch": "1"})", 500}};
     for (const auto& [body, status] : answers) {
         Site().Answer(SwitchPath, body, status);
         Open();
@@ -67,7 +70,9 @@ TEST_F(AboutPanelTest, WhatTheSiteReplacesHoldsForTheRunAndTheRestIsKept) {
     Open();
     game.Play("tap down\ntap submit\nwait 0.3\nclick Donate\nclick Toolbox");
     EXPECT_THAT(game.Query("Context:Text.Text"), StartsWith("The Depression and Bipolar"));
-    EXPECT_THAT(game.GetDriver().OpenedPages(), ElementsAre("https://support.example/give", Site().Deployment().production.supportToolboxUrl));
+    EXPECT_THAT(game.GetDriver().OpenedPages(),
+                ElementsAre("https://support.example/give",
+                            Site().Deployment().production.supportToolboxUrl));
 
     game.Play(R"(click
                  wait 0.6

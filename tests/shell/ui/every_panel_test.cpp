@@ -26,7 +26,8 @@ protected:
     void ForEachPanel(const std::function<void(BasePanel&)>& check) {
         for (const std::string& name : The<Resources>().List("Panel", ".yaml")) {
             SCOPED_TRACE(name);
-            const Ref<BasePanel> panel = PanelManager::Instance->LoadPanel(name.substr(name.find('/') + 1), 3);
+            const Ref<BasePanel> panel =
+                PanelManager::Instance->LoadPanel(name.substr(name.find('/') + 1), 3);
             game.Play("wait 0.1");
             check(*panel);
             panel->DestroyPanel(0);
@@ -73,7 +74,8 @@ void Explore(Ref<Node> from, std::set<std::string>& reached) {
         return;
     }
     EventSystem& events = The<EventSystem>();
-    for (const Direction way : {Direction::Up, Direction::Down, Direction::Left, Direction::Right}) {
+    for (const Direction way :
+         {Direction::Up, Direction::Down, Direction::Left, Direction::Right}) {
         events.Select(from);
         Deliver(from, &SelectionHandler::OnMove, way);
         Explore(events.Selected(), reached);
@@ -84,7 +86,8 @@ TEST_F(EveryPanel, LetsTheKeysReachEveryControl) {
     ForEachPanel([](BasePanel& panel) {
         std::set<std::string> reached;
         Explore(panel.GetNode(), reached);
-        for (const Ref<Selectable>& control : panel.GetNode().GetComponentsInChildren<Selectable>()) {
+        for (const Ref<Selectable>& control :
+             panel.GetNode().GetComponentsInChildren<Selectable>()) {
             if (control->IsInteractable() && control->Navigation != NavigationMode::None) {
                 EXPECT_TRUE(reached.contains(control->GetNode().Path())) << control->Path();
             }

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-
 #include "engine/ui/text.h"
 #include "shell/ui/localization_manager.h"
 #include "shell/ui/localization_text_manager.h"
@@ -15,7 +14,8 @@ using Uses = std::map<std::string, std::string>;
 
 std::vector<std::filesystem::path> FilesIn(std::string_view folder, std::string_view extension) {
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(support::SourceFolder() / folder)) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(support::SourceFolder() / folder)) {
         if (entry.path().extension() == extension) {
             files.push_back(entry.path());
         }
@@ -72,7 +72,8 @@ TEST(LanguageFiles, HoldEveryKeyThatIsUsedOrThatAnotherLanguageHas) {
     }
     for (const LocalizationManager& table : tables) {
         for (const auto& [key, place] : uses) {
-            EXPECT_NE(table.GetValue(key), "") << LanguageName(table.Language()) << " lacks " << key << ", from " << place;
+            EXPECT_NE(table.GetValue(key), "")
+                << LanguageName(table.Language()) << " lacks " << key << ", from " << place;
         }
     }
 }

@@ -84,7 +84,8 @@ TEST_P(MenusByKeys, PauseChangeTheLanguageResumeAndLeave) {
     game.Play("until scene == Level1-2");
 }
 
-INSTANTIATE_TEST_SUITE_P(, MenusByKeys, testing::Values("keyboard", "gamepad"), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(, MenusByKeys, testing::Values("keyboard", "gamepad"),
+                         [](const auto& info) { return info.param; });
 
 class Menus : public testing::Test {
 protected:
@@ -121,7 +122,8 @@ TEST_F(Menus, AskForALoginInsteadOfActingUntilThereIsOne) {
 }
 
 TEST_F(Menus, TheLanguageListOpensAtTheStoredLanguage) {
-    const std::pair<std::string, std::string> cases[] = {{"zh_cn", "中文"}, {"zh_tw", "中文"}, {"pl_pl", "Polski"}, {"ko_kr", "한국어"}};
+    const std::pair<std::string, std::string> cases[] = {
+        {"zh_cn", "中文"}, {"zh_tw", "中文"}, {"pl_pl", "Polski"}, {"ko_kr", "한국어"}};
     for (const auto& [language, entry] : cases) {
         game.Play("call GameManager.Language " + language);
         OpenOptions();
@@ -143,7 +145,8 @@ TEST_F(Menus, TheLanguageButtonGoesRoundAllButSimplifiedChinese) {
         game.Play("click NextLanguage");
         seen.push_back(game.Query("GameManager.Language"));
     }
-    EXPECT_THAT(seen, ElementsAre("zh_tw", "pl_pl", "en_us", "de_de", "fr_fr", "it_it", "es_es", "ja_jp", "ko_kr", "zh_tw"));
+    EXPECT_THAT(seen, ElementsAre("zh_tw", "pl_pl", "en_us", "de_de", "fr_fr", "it_it", "es_es",
+                                  "ja_jp", "ko_kr", "zh_tw"));
     game.Play(R"(expect Text_Language:Text.Text == 繁體中文
                  expect Language:Dropdown.Value == 7)");
 }
@@ -202,7 +205,8 @@ TEST_F(Menus, OptionsOpenTheLegalPagesAndSwitchTheScreenModeAndTheAccount) {
                  click SwitchAccount
                  expect GameManager.LoginSuccssfully == false
                  until MenuOptionPanelMobile:exists == false within 1)");
-    EXPECT_THAT(game.GetDriver().OpenedPages(), ElementsAre(HasSubstr("181-12"), HasSubstr("181-13")));
+    EXPECT_THAT(game.GetDriver().OpenedPages(),
+                ElementsAre(HasSubstr("181-12"), HasSubstr("181-13")));
 }
 
 TEST_F(Menus, WithoutAccountSwitchingTheKeysPassItsButtonBy) {

@@ -1,10 +1,10 @@
 #include "shell/ui/panels/about_panel.h"
 
-#include "engine/scene/type_info.h"
 #include "base/clock.h"
 #include "base/deployment.h"
 #include "base/http_client.h"
 #include "base/log.h"
+#include "engine/scene/type_info.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/files/web_failure.h"
 #include "shell/ui/panels/support_info.h"
@@ -18,7 +18,9 @@ constexpr float MusicVolume = 0.3f;
 constexpr float MusicFade = 0.5f;
 
 std::string RemoteSwitchUrl() {
-    return fmt::format("{}/api/config/tag/zt_game_config?ts={}", The<base::DeploymentFile>().production.gameSiteUrl, The<base::Clock>().UnixSeconds());
+    return fmt::format("{}/api/config/tag/zt_game_config?ts={}",
+                       The<base::DeploymentFile>().production.gameSiteUrl,
+                       The<base::Clock>().UnixSeconds());
 }
 
 }  // namespace
@@ -53,7 +55,8 @@ void AboutPanel::StartMusic() {
 }
 
 Routine AboutPanel::AskRemoteSwitch() {
-    base::HttpTransfer transfer = The<base::HttpClient>().Start(base::HttpRequest::Get(RemoteSwitchUrl()));
+    base::HttpTransfer transfer =
+        The<base::HttpClient>().Start(base::HttpRequest::Get(RemoteSwitchUrl()));
     co_await Done(transfer);
     if (const std::optional<std::string> failure = FailureOf(transfer.Response())) {
         base::LogInfo("{}", *failure);

@@ -2,7 +2,6 @@
 
 #include "engine/scene/type_info.h"
 
-
 namespace shell {
 
 REGISTER_COMPONENT(AgePanel);

@@ -1,7 +1,7 @@
 #include "shell/ui/panels/dbsa_panel.h"
 
-#include "engine/scene/type_info.h"
 #include "base/browser.h"
+#include "engine/scene/type_info.h"
 #include "shell/ui/panels/support_info.h"
 
 namespace shell {

@@ -1,7 +1,7 @@
 #include "shell/ui/panels/exit_confirm_panel.h"
 
-#include "engine/scene/type_info.h"
 #include "engine/core/application.h"
+#include "engine/scene/type_info.h"
 #include "shell/flow/game_manager.h"
 
 namespace shell {

@@ -1,8 +1,8 @@
 #include "shell/ui/panels/level_pause_panel.h"
 
-#include "engine/scene/type_info.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/type_info.h"
 #include "shell/flow/game_manager.h"
 
 namespace shell {
@@ -72,7 +72,8 @@ void LevelPausePanel::ArrangeNavigation() {
 
     SetNavigation(title, title, resume, last, hasChapters ? chapters : settings);
     SetNavigation(chapters, chapters, resume, title, settings);
-    SetNavigation(settings, settings, resume, hasChapters ? chapters : title, IsShown(input) ? input : afterLastSetting);
+    SetNavigation(settings, settings, resume, hasChapters ? chapters : title,
+                  IsShown(input) ? input : afterLastSetting);
     SetNavigation(input, input, resume, settings, title);
     SetNavigation(resume, last, {}, last, {});
 }

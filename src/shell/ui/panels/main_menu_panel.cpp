@@ -1,7 +1,7 @@
 #include "shell/ui/panels/main_menu_panel.h"
 
-#include "engine/scene/type_info.h"
 #include "engine/core/screen.h"
+#include "engine/scene/type_info.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"

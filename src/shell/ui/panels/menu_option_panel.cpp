@@ -1,11 +1,11 @@
 #include "shell/ui/panels/menu_option_panel.h"
 
-#include "engine/scene/type_info.h"
 #include "base/browser.h"
+#include "engine/scene/type_info.h"
+#include "shell/audio/audio_manager.h"
 #include "shell/flow/game_manager.h"
 #include "shell/flow/login_panel.h"
 #include "shell/sdk/zrsdk_callback_impl.h"
-#include "shell/audio/audio_manager.h"
 #include "shell/ui/pirnel_view_console.h"
 #include "world/camera/black_edge_canvas.h"
 
@@ -55,12 +55,14 @@ void MenuOptionPanel::ConnectButtons() {
     OnClick(button_SwitchAccount, [this] { SwitchAccount(); });
     OnClick(button_DeleteAccount, [this] { DeleteAccount(); });
     OnClick(button_EULA, [] { The<base::Browser>().Open(LoginPanel::EULAURL()); });
-    OnClick(button_PrivacyPolicy, [] { The<base::Browser>().Open(LoginPanel::PRIVACYPOLICYURL()); });
+    OnClick(button_PrivacyPolicy,
+            [] { The<base::Browser>().Open(LoginPanel::PRIVACYPOLICYURL()); });
 }
 
 void MenuOptionPanel::ConnectDeveloperOptions() {
     const bool isDeveloperBuild = static_cast<bool>(PirnelViewConsole::Instance);
-    for (const Ref<Button>& button : {button_UnlockAllLevel, button_EnterPerformance, button_LoadEnding, button_Crash}) {
+    for (const Ref<Button>& button :
+         {button_UnlockAllLevel, button_EnterPerformance, button_LoadEnding, button_Crash}) {
         Show(button, isDeveloperBuild);
     }
     if (!isDeveloperBuild) {
@@ -80,14 +82,18 @@ void MenuOptionPanel::ArrangeNavigation() {
     // The list takes the place of the hidden language button, at which the keys would stop.
     const Ref<Selectable> language = dropdown_Language;
     ChainSliders(language);
-    SetNavigation(toggle_FullScreen, scrollbar_SoundVolume, button_EULA, toggle_FullScreen, language);
-    SetNavigation(language, scrollbar_SoundVolume, button_Back, toggle_FullScreen, button_ClearSave);
+    SetNavigation(toggle_FullScreen, scrollbar_SoundVolume, button_EULA, toggle_FullScreen,
+                  language);
+    SetNavigation(language, scrollbar_SoundVolume, button_Back, toggle_FullScreen,
+                  button_ClearSave);
     SetNavigation(button_ClearSave, button_ClearSave, button_Back, language, button_InputSetting);
 
     const bool canSwitch = IsShown(button_SwitchAccount);
     const Ref<Button> lastInRow = canSwitch ? button_SwitchAccount : button_InputSetting;
-    SetNavigation(button_InputSetting, button_InputSetting, button_Back, button_ClearSave, canSwitch ? button_SwitchAccount : button_Back);
-    SetNavigation(button_SwitchAccount, button_SwitchAccount, button_Back, button_InputSetting, button_Back);
+    SetNavigation(button_InputSetting, button_InputSetting, button_Back, button_ClearSave,
+                  canSwitch ? button_SwitchAccount : button_Back);
+    SetNavigation(button_SwitchAccount, button_SwitchAccount, button_Back, button_InputSetting,
+                  button_Back);
     SetNavigation(button_Back, lastInRow, button_Back, lastInRow, button_Back);
 }
 

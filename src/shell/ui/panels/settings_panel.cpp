@@ -41,7 +41,8 @@ void SettingsPanel::ConnectSettings() {
     scrollbar_SoundVolume->SetValue(game->SoundVolume());
 
     toggle_FullScreen->Changed.Add(this, [game](bool full) { game->SetFullScreen(full); });
-    dropdown_Language->Changed.Add(this, [game](int entry) { game->SetLanguage(LanguageAt(entry)); });
+    dropdown_Language->Changed.Add(this,
+                                   [game](int entry) { game->SetLanguage(LanguageAt(entry)); });
     OnClick(button_Language, [this] { StepLanguage(); });
     OnClick(button_Back, [this] { Back(); });
     game->OnSetLanguage.Add(this, &SettingsPanel::ShowLanguage);

@@ -81,7 +81,7 @@ TEST_F(Rig, IsMappedFromItsOwnHeightOnBothHalves) {
 }
 
 TEST_F(Rig, BlackBarsCoverWhatLiesOutsideSixteenToNine) {
-    game.StartScene("- {template: Prefab/BlackEdgeCanvas}");
+    game.StartScene(Stage());
     const auto scaleOf = [&](const char* bar) {
         return game.NodeAt(std::string("/BlackEdgeCanvas/") + bar)->LocalScale();
     };

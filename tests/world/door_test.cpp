@@ -93,4 +93,26 @@ TEST_F(Doors, AFallWithoutARebornPointLoadsTheLevelAgain) {
     )");
 }
 
+TEST_F(Doors, AChapterDoorLoadsItsChapter) {
+    game.StartScene(Stage("[]", "- {template: Prefab/ChapterDoor, at: [2, -3.2], Goal: {Chapter: 1}}"));
+    game.Play("hold right\nuntil scene == Level1-1 within 8");
+}
+
+TEST_F(Doors, ThoseToTheFinalPerformanceWaitForTheLastChapter) {
+    game.WriteAsset("Scenes/Doors.yaml", Stage("[]", R"(
+- {name: Sign, EnterPerformanceGoal: {}}
+- {name: Way, at: [8, -3], BoxCollider: {IsTrigger: true}, PerformanceDoor: {}}
+)"));
+    game.WriteAsset("Scenes/DNA.yaml", "- name: Stage");
+    game.Play("start Doors as Level9-2\nexpect Sign:active == false\nexpect Way:active == false");
+    game.Restart();
+    game.Play(R"(
+        start Doors as DNA
+        expect Sign:active == true
+        hold right
+        until Player:x > 15 within 4
+        until scene == DNA within 3
+    )");
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "world/mechanics/base_goal.h"
 
+#include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/type_info.h"
 #include "shell/audio/audio_manager.h"
@@ -36,7 +37,9 @@ void BaseGoal::PlayerMove(bool up) {
     const Vec2 door = GetNode().Position();
     const float y = player->GetNode().Position().y;
     player->moveSpeed = 1;
-    player->MoveXTo(door.x);
+    // The run's frames, played slowly, make a walk.
+    player->animator->Speed = 0.55f;
+    player->MoveXTo(door.x, [animator = player->animator] { animator->Speed = 1; });
     if (up && y - Player::Height / 2 < door.y - SillDepth) {
         player->playerRigidbody->Velocity.y = player->SpeedToRise(door.y - y);
         // Standing would take the speed away again in the next step.

@@ -40,6 +40,8 @@ void ColoredBrick::Describe(TypeInfo<ColoredBrick>& type) {
     type.Operation("Disappear", &ColoredBrick::Disappear);
     type.Operation("MeltDisappear", &ColoredBrick::MeltDisappear);
     type.Operation("Flash", &ColoredBrick::Flash);
+    type.Operation("SetPoints", &ColoredBrick::SetPoints);
+    type.Operation("SetValue", &ColoredBrick::SetValue);
 }
 
 void ColoredBrick::OnLoad() {

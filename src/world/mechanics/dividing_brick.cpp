@@ -23,6 +23,7 @@ void DividingBrick::Describe(TypeInfo<DividingBrick>& type) {
     type.Query("Center", &DividingBrick::Center);
     type.Operation("Appear", &DividingBrick::Appear);
     type.Operation("Disappear", &DividingBrick::Disappear);
+    type.Operation("SetValue", &DividingBrick::SetValue);
 }
 
 void DividingBrick::OnLoad() {

@@ -11,7 +11,8 @@ namespace {
 TEST(Captions, ShowOnlyWithinTheirStretch) {
     support::Playtest game;
     game.StartScene(support::Stage(
-        "[]", "- {template: Prefab/Caption, at: [5, 0], Caption: {Key: Caption_1_Leap, Width: 6}}"));
+        "[]",
+        "- {template: Prefab/Caption, at: [5, 0], Caption: {Key: Caption_1_Leap, Width: 6}}"));
     game.Play(R"(
         wait 1
         expect Caption/Canvas/Line:CanvasGroup.Alpha == 0
@@ -22,7 +23,8 @@ TEST(Captions, ShowOnlyWithinTheirStretch) {
 }
 
 TEST(Captions, AllFitInEveryLanguage) {
-    std::istringstream lines(*base::ReadFile(support::SourceFolder() / "assets/Language/en_us.txt"));
+    std::istringstream lines(
+        *base::ReadFile(support::SourceFolder() / "assets/Language/en_us.txt"));
     std::string captions;
     for (std::string line; std::getline(lines, line);) {
         if (line.starts_with("Caption_")) {

@@ -94,7 +94,8 @@ TEST_F(Doors, AFallWithoutARebornPointLoadsTheLevelAgain) {
 }
 
 TEST_F(Doors, AChapterDoorLoadsItsChapter) {
-    game.StartScene(Stage("[]", "- {template: Prefab/ChapterDoor, at: [2, -3.2], Goal: {Chapter: 1}}"));
+    game.StartScene(
+        Stage("[]", "- {template: Prefab/ChapterDoor, at: [2, -3.2], Goal: {Chapter: 1}}"));
     game.Play("hold right\nuntil scene == Level1-1 within 8");
 }
 

@@ -21,6 +21,8 @@ public:
     bool PressJump() const;
     /// True in the first sample of each press.
     bool PressJumpDown() const;
+    /// Makes a jump button that is down by now count as an old press.
+    void IgnoreHeldJump() { jump.isHeld = true; }
     bool PressOperateDown() const;
     /// -1, 0 or 1.
     float HorizontalRaw() const;

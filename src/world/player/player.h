@@ -61,6 +61,7 @@ public:
 
     bool ReverseControl() const { return inputDetector.ReverseControl; }
     void SetReverseControl(bool value) { inputDetector.ReverseControl = value; }
+    void IgnoreHeldJump() { inputDetector.IgnoreHeldJump(); }
     bool FaceLeft() const;
     void SetFaceLeft(bool value) { GetNode().SetLocalScale({value ? -1 : 1, 1}); }
     /// An inactive figure counts as dead, and takes no part in physics.

@@ -84,6 +84,16 @@ TEST_P(MenusByKeys, PauseChangeTheLanguageResumeAndLeave) {
     game.Play("until scene == Level1-2");
 }
 
+TEST_P(MenusByKeys, ResumeWithoutJumping) {
+    Start("Level1-2");
+    game.Play("wait 1");
+    const std::string colour = game.Query("ColorManager.colorType");
+    Tap({"cancel", "submit"});
+    EXPECT_EQ(game.Query("ColorManager.colorType"), colour);
+    Tap({"jump"});
+    EXPECT_NE(game.Query("ColorManager.colorType"), colour);
+}
+
 INSTANTIATE_TEST_SUITE_P(, MenusByKeys, testing::Values("keyboard", "gamepad"),
                          [](const auto& info) { return info.param; });
 
@@ -236,6 +246,38 @@ TEST_F(Menus, TheLogConsoleShowsTheLogAndUnlocksTheDeveloperOptions) {
     EXPECT_THAT(page->GetText(), AllOf(HasSubstr("line 29."), Not(HasSubstr("line 9."))));
     game.Play("click Older");
     EXPECT_THAT(page->GetText(), AllOf(HasSubstr("line 9."), Not(HasSubstr("line 29."))));
+}
+
+TEST_F(Menus, ADeveloperCanSkipToTheEndingAndLeaveItForTheChapters) {
+    game.WriteAsset("Scenes/片尾.yaml", "- name: WithoutAFigure");
+    game.WriteAsset("Scenes/ChooseLevel.yaml", "- name: Empty");
+    Instantiate("Prefab/LogConsole");
+    OpenOptions();
+    game.Play(R"(click UnlockAll
+                 click Ending
+                 wait 0.6
+                 expect scene == 片尾
+                 expect MainMenuPanel:exists == false
+                 expect MenuOptionPanelMobile:exists == false
+                 expect GameManager.QuitFlag == false
+                 click PauseButton
+                 wait 0.1
+                 click ToChapters
+                 expect GameManager.QuitFlag == true
+                 until scene == ChooseLevel)");
+}
+
+TEST_F(Menus, TheAgeNoticeIsFoundToTheLeftAndHandsTheKeysBack) {
+    game.Play(R"(tap left
+                 wait 0.1
+                 tap left
+                 tap submit
+                 wait 0.1
+                 expect AgePanel.Active == true
+                 tap submit
+                 until AgePanel:exists == false within 1
+                 tap up
+                 expect Option:MenuButton.IsSelected == true)");
 }
 
 TEST_F(Menus, TheControlTipStaysUntilItIsConfirmed) {

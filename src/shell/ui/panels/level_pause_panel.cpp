@@ -1,9 +1,9 @@
 #include "shell/ui/panels/level_pause_panel.h"
 
 #include "engine/physics/rigid_body.h"
-#include "engine/scene/scenes.h"
 #include "engine/scene/type_info.h"
 #include "shell/flow/game_manager.h"
+#include "world/player/player.h"
 
 namespace shell {
 
@@ -34,6 +34,10 @@ void LevelPausePanel::OnInit() {
 void LevelPausePanel::Back() {
     Close();
     GameManager::Instance->UnPause();
+    // A gamepad confirms with its jump button, which must not swap the world as play resumes.
+    if (const Ref<world::Player> player = world::Player::Find()) {
+        player->IgnoreHeldJump();
+    }
 }
 
 void LevelPausePanel::BackToTitle() {
@@ -43,8 +47,8 @@ void LevelPausePanel::BackToTitle() {
 
 void LevelPausePanel::BackToChooseLevel() {
     // The ending can be paused too, and has no figure.
-    if (const Ref<Node> player = The<Scenes>().FindByTag("Player")) {
-        player->GetComponent<RigidBody>()->Simulated = false;
+    if (const Ref<world::Player> player = world::Player::Find()) {
+        player->GetNode().GetComponent<RigidBody>()->Simulated = false;
     }
     GiveUp();
     GameManager::Instance->LoadChooseLevel(false);

@@ -1,0 +1,42 @@
+#include "platform_sdk/desktop/qr_login/auto_login_presenter.h"
+
+#include "engine/core/errors.h"
+#include "platform_sdk/desktop/qr_login/qr_code_login_auth_info_manager.h"
+#include "platform_sdk/desktop/qr_login/qr_code_login_model.h"
+#include "platform_sdk/desktop/qr_login/qr_code_scan_utils.h"
+#include "platform_sdk/desktop/qr_login/qr_code_service.h"
+#include "platform_sdk/desktop/ui/win_manager.h"
+#include "platform_sdk/desktop/windows_api.h"
+
+namespace platform_sdk {
+namespace {
+
+bool CompleteLogin(const std::string& token, const std::string& answer) {
+    const auto response = ParseResponse<QrCodeLoginResponse>(answer);
+    if (!response.IsSuccess() || response.data.uid.value_or("").empty()) {
+        return false;
+    }
+    QrCodeScanUtils::Instance().OnAutoLoginSuccess(token, response.data);
+    return true;
+}
+
+void OnAnswer(const std::string& token, const UserData& answer) {
+    WinManager::Instance().CloseUI(WinManager::SpinnerName);
+
+    bool isAccepted = false;
+    engine::Guarded(nullptr, [&] { isAccepted = CompleteLogin(token, TextOf(answer)); });
+    if (!isAccepted) {
+        QrCodeLoginAuthInfoManager::Instance().ClearAuthInfo();
+        const Options options = QrCodeService::Instance().LoginOptions;
+        WindowsApi::Instance().Login(options);
+    }
+}
+
+}  // namespace
+
+void AutoLoginPresenter::AutoLogin(const std::string& token) const {
+    WinManager::Instance().ShowUI(WinManager::SpinnerName);
+    QrCodeAutoLoginModel::AutoLoginByToken(token, std::bind_front(OnAnswer, token));
+}
+
+}  // namespace platform_sdk

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform_sdk/common/base_view.h"
+
+namespace platform_sdk {
+
+/// The window "QrCodeLoginHelper": how to scan. A build may bring a picture of its own, as
+/// "StreamingAssets/zr_scanguide.png".
+class QrCodeLoginHelperWindow : public BaseView {
+public:
+    static void Describe(engine::TypeInfo<QrCodeLoginHelperWindow>& type);
+
+    void OnInit() override;
+    void OnShow(const UserData&) override {}
+    void OnClose() override {}
+};
+
+}  // namespace platform_sdk

@@ -1,0 +1,76 @@
+#include "platform_sdk/desktop/qr_login/qr_code_login_presenter.h"
+
+#include "engine/core/errors.h"
+#include "platform_sdk/common/redaction.h"
+#include "platform_sdk/desktop/http/responses.h"
+#include "platform_sdk/desktop/qr_login/qr_code_login_model.h"
+#include "platform_sdk/desktop/qr_login/qr_code_login_window.h"
+#include "platform_sdk/zr_log.h"
+
+namespace platform_sdk {
+namespace {
+
+using base::Json;
+
+/// The data of an answer; nothing for a refusal. Throws for one that cannot be read.
+std::optional<Json> DataOf(const std::string& answer) {
+    const Json json = Json::ParseObject(answer);
+    if (json["code"].IfString() != "0") {
+        ZRLog::Info("Get qr code login error code:" + TextOrNone(json["code"]).value_or(""));
+        return std::nullopt;
+    }
+    if (!json["data"].IsObject()) {
+        throw base::JsonError("The QR-code service's answer has no data");
+    }
+    return json["data"];
+}
+
+}  // namespace
+
+void QrCodeLoginPresenter::GetOrRefreshLoginQrCode(bool isRefresh) const {
+    QrCodeLoginModel::GetOrRefreshLoginQrCode([*this, isRefresh](const UserData& answer) {
+        OptionalText data;
+        engine::Guarded(window.Get(), [&] { data = TakeCode(TextOf(answer)); });
+        window->ShowQrCodeLoginImage(data, isRefresh);
+    });
+}
+
+OptionalText QrCodeLoginPresenter::TakeCode(const std::string& answer) const {
+    const std::optional<Json> data = DataOf(answer);
+    if (!data) {
+        return std::nullopt;
+    }
+    if (const Json* code = data->Find("qrcode")) {
+        window->currentQrCode = code->IfString();
+    }
+    window->currentStatus = ScanStatus::Waiting;
+    return data->Dump();
+}
+
+void QrCodeLoginPresenter::FetchQrCodeLoginStatus(const std::string& currentQrCode,
+                                                  const std::string& currentStatus) const {
+    const auto release = [window = window] { window->isFetchingQrCode = false; };
+    const auto onAnswer = [*this, currentQrCode, release](const UserData& answer) {
+        engine::Guarded(window.Get(), [&] { TakeStatus(currentQrCode, TextOf(answer)); });
+        release();
+    };
+    QrCodeLoginModel::FetchQrCodeLoginStatus(currentQrCode, currentStatus, onAnswer, release);
+}
+
+void QrCodeLoginPresenter::TakeStatus(const std::string& qrCode, const std::string& answer) const {
+    // A late answer must neither log in a player who has cancelled, nor expire a newer code.
+    if (window->currentQrCode != qrCode) {
+        return;
+    }
+    if (const std::optional<Json> data = DataOf(answer)) {
+        window->ShowQrCodeLoginStatus(data->Dump());
+    }
+}
+
+void QrCodeLoginPresenter::InvalidQrCode(const OptionalText& currentQrCode) const {
+    QrCodeLoginModel::InvalidQrCode(currentQrCode, [](const UserData& answer) {
+        ZRLog::Info("Invalid qr code  login response:" + Redacted(TextOf(answer)));
+    });
+}
+
+}  // namespace platform_sdk

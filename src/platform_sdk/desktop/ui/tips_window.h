@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform_sdk/common/base_view.h"
+
+namespace engine {
+class Text;
+}
+
+namespace platform_sdk {
+
+/// The window "Tips": a message that stays until it is confirmed. Confirming only hides it, and
+/// the manager still counts it as open.
+class TipsWindow final : public BaseView {
+public:
+    static void Describe(engine::TypeInfo<TipsWindow>& type);
+
+    void OnInit() override;
+    void OnShow(const UserData& data) override;
+    void OnClose() override;
+
+private:
+    engine::Ref<engine::Text> tips;
+};
+
+}  // namespace platform_sdk

@@ -56,13 +56,14 @@ protected:
     /// Has the button at `path` call `action`.
     void OnClick(std::string_view path, std::function<void()> action);
     void BringToFront();
+    /// Gives the selection back to what had it before this window. Closing does that by itself.
+    void ReturnSelection();
 
 private:
     friend class WindowStack;
 
     [[noreturn]] void ThrowMissingPart(std::string_view path) const;
     void TakeSelection();
-    void ReturnSelection();
     bool HoldsSelection() const;
 
     WindowStack* windows = nullptr;

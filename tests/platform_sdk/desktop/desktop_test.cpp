@@ -1,0 +1,98 @@
+#include "desktop_test.h"
+
+#include <thread>
+
+#include "base/encoding.h"
+#include "base/text.h"
+
+namespace platform_sdk {
+
+using base::Json;
+
+DesktopTest::DesktopTest() {
+    game.GetDriver().SkipLaunch();
+    ON_CALL(callback, OnLoginSuccess).WillByDefault([this](const OptionalText& authInfo) {
+        authInfos.push_back(authInfo.value());
+    });
+}
+
+void DesktopTest::Init() {
+    Sdk().Init(&callback);
+    Wait(0.1);
+}
+
+void DesktopTest::Restart() {
+    game.Restart();
+    game.GetDriver().SkipLaunch();
+}
+
+void DesktopTest::OpenQrWindow() {
+    Service().PlayPhoneByHand();
+    Sdk().Login(nullptr);
+    Wait(0.2);
+}
+
+void DesktopTest::Click(const std::string& control) {
+    game.Play("click " + Card + control);
+    Wait(0.2);
+}
+
+void DesktopTest::Scan(local_service::ScanStatus status) {
+    // Both of a showing's two requests get a code, so the polls must tell which one is shown.
+    const size_t polls = Service().Requests("/account/qrcode/status").size();
+    for (int i = 0; i < 60 && Service().Requests("/account/qrcode/status").size() == polls; ++i) {
+        Wait(0.1);
+    }
+    const auto requests = Service().Requests("/account/qrcode/status");
+    ASSERT_GT(requests.size(), polls);
+    Service().SetScanStatus(status, requests.back().Param("qrcode"));
+    Wait(1.2);
+}
+
+Json DesktopTest::AwaitLogin() {
+    for (int i = 0; i < 150 && authInfos.empty(); ++i) {
+        Wait(0.1);
+    }
+    const std::string authInfo = std::exchange(authInfos, {}).at(0);
+    return Json::ParseObject(base::FromBase64(authInfo).value());
+}
+
+Json DesktopTest::LogIn(const Options& options) {
+    Sdk().Login(options);
+    return AwaitLogin();
+}
+
+std::vector<Json> DesktopTest::EventsUpTo(std::string_view text) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!base::Contains(Json::Array(Service().Events()).Dump(), text)) {
+        if (std::chrono::steady_clock::now() > limit) {
+            throw std::runtime_error("no event holds " + std::string(text));
+        }
+        // The senders sleep on the game's clock, but need real time for their work.
+        Wait(0.5);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return Service().Events();
+}
+
+std::vector<Json> DesktopTest::Traces() {
+    Wait(0.1);
+    const std::vector<Json> arrived = Service().Traces();
+    std::vector<Json> ordered;
+    for (const std::string& line : game.log.Lines()) {
+        std::ranges::copy_if(arrived, std::back_inserter(ordered), [&](const Json& trace) {
+            return base::Contains(line, trace["msg_id"].AsString());
+        });
+    }
+    return ordered;
+}
+
+std::string KeysOf(const Json& object) {
+    std::vector<std::string> keys;
+    for (const auto& member : object.AsObject()) {
+        keys.push_back(member.first);
+    }
+    return base::Join(keys, " ");
+}
+
+}  // namespace platform_sdk

@@ -1,9 +1,9 @@
 #include "base/deployment.h"
+#include "desktop_test.h"
 #include "platform_sdk/desktop/config/built_in_config.h"
 #include "platform_sdk/desktop/config/channel_config_manager.h"
 #include "platform_sdk/desktop/config/game_config_manager.h"
 #include "platform_sdk/desktop/config/properties_file.h"
-#include "desktop_test.h"
 
 namespace platform_sdk {
 namespace {
@@ -13,7 +13,9 @@ using Configuration = DesktopTest;
 TEST(PropertiesFile, SplitsLines) {
     const std::pair<const char*, TextMap> cases[] = {
         {"a = 1 ", {{"a", "1 "}}},
-        {"\xEF\xBB\xBF" "a:1\r\nb 2\rc", {{"a", "1"}, {"b", "2"}, {"c", ""}}},
+        {"\xEF\xBB\xBF"
+         "a:1\r\nb 2\rc",
+         {{"a", "1"}, {"b", "2"}, {"c", ""}}},
         {"a==1", {{"a", "=1"}}},
         {"a \t= = 1", {{"a", "= 1"}}},
         {" a=1", {{"#", "a=1"}}},

@@ -2,6 +2,7 @@
 #include "base/files.h"
 #include "base/settings_store.h"
 #include "base/text.h"
+#include "desktop_test.h"
 #include "passport/user_account_db.h"
 #include "passport/vt_config.h"
 #include "passport/vt_game_sdk.h"
@@ -9,7 +10,6 @@
 #include "platform_sdk/desktop/config/built_in_config.h"
 #include "platform_sdk/desktop/config/channel_config_manager.h"
 #include "platform_sdk/desktop/qr_login/qr_code_login_auth_info_manager.h"
-#include "desktop_test.h"
 
 namespace platform_sdk {
 namespace {

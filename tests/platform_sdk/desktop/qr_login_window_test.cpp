@@ -2,11 +2,11 @@
 
 #include "base/settings_store.h"
 #include "base/text.h"
+#include "desktop_test.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/selectable.h"
 #include "passport/windows/vt_win_manager.h"
 #include "platform_sdk/desktop/qr_login/qr_code_service.h"
-#include "desktop_test.h"
 
 namespace platform_sdk {
 namespace {
@@ -30,7 +30,8 @@ protected:
 std::string CodeOnScreen() {
     const engine::Bitmap screen = engine::The<engine::Graphics>().Capture();
     std::vector<std::uint8_t> grey;
-    for (const engine::Pixel& pixel : std::span(screen.Pixels(), screen.Width() * screen.Height())) {
+    for (const engine::Pixel& pixel :
+         std::span(screen.Pixels(), screen.Width() * screen.Height())) {
         grey.push_back(pixel.g);
     }
     zbar::Image image(screen.Width(), screen.Height(), "Y800", grey.data(), grey.size());

@@ -1,8 +1,8 @@
 #include "base/text.h"
+#include "desktop_test.h"
 #include "platform_sdk/desktop/channels/passport_adapter.h"
 #include "platform_sdk/desktop/channels/vt_callback_impl.h"
 #include "platform_sdk/desktop/windows_callback_wrapper.h"
-#include "desktop_test.h"
 
 namespace platform_sdk {
 namespace {
@@ -20,7 +20,8 @@ std::vector<std::string> Milestones(const std::vector<Json>& traces) {
     for (const Json& trace : traces) {
         if (trace["action"].AsString().starts_with("zr")) {
             const std::string result = trace["result"].IfString().value_or("-");
-            lines.push_back(trace["action"].AsString() + " " + result + " " + trace["uid"].AsString());
+            lines.push_back(trace["action"].AsString() + " " + result + " " +
+                            trace["uid"].AsString());
         }
     }
     return lines;
@@ -45,15 +46,18 @@ TEST_F(Reports, ALaunchALoginAndALevelArriveInOrder) {
     Sdk().TrackEvent("last", "", 7, Json::Object({{"z", 1}, {"a", 2}}));
 
     const std::vector<Json> traces = Traces();
-    EXPECT_THAT(Milestones(traces),
+    ASSERT_THAT(Milestones(traces),
                 ElementsAre("zrLaunch - ", "zrInit success ", "zrLoginBegin - ",
                             "zrChannelLoginBegin - ", "zrChannelLoginResult success 10001"));
-    EXPECT_EQ(KeysOf(traces.at(0)), "data_type action " + CommonKeys);
-    EXPECT_EQ(traces[0]["device_id"], Sdk().GetDeviceId());
-    EXPECT_EQ(traces[0]["sdk_version"], "5.0.1");
+    const Json launch = *std::ranges::find(traces, "zrLaunch", [](auto& t) { return t["action"]; });
+    EXPECT_EQ(KeysOf(launch), "data_type action " + CommonKeys);
+    EXPECT_EQ(launch["device_id"], Sdk().GetDeviceId());
+    EXPECT_EQ(launch["sdk_version"], "5.0.1");
 
     const std::vector<Json> events = EventsUpTo(R"("last")");
-    EXPECT_THAT(NamesOf(events), ElementsAre("device.connect"));
+    EXPECT_THAT(NamesOf(events), ElementsAre("device.connect", "qxScanResultSuccess",
+                                             "account.login", "pelorin_verify", "role.login",
+                                             "role.mission", "role.mission", "last"));
     const auto last = std::ranges::find(events, "last", [](auto& e) { return e["eventId"]; });
     EXPECT_EQ((*last)["EventBody"].Dump(), R"({"z":1,"a":2})");
     EXPECT_EQ((*last)["server"], "s1");
@@ -85,7 +89,8 @@ TEST_F(Reports, APayResultRefersToTheLatestOrder) {
     VTCallbackImpl::Instance().OnPayCancel();
 
     const Json trace = Traces().back();
-    EXPECT_EQ(KeysOf(trace), "trade_no paid_amount code result remark data_type action " + CommonKeys);
+    EXPECT_EQ(KeysOf(trace),
+              "trade_no paid_amount code result remark data_type action " + CommonKeys);
     EXPECT_EQ(trace["paid_amount"], 101);
     EXPECT_EQ(trace["result"], "cancelled");
 }

@@ -2,13 +2,13 @@
 #include "base/deployment.h"
 #include "base/encoding.h"
 #include "base/files.h"
+#include "desktop_test.h"
 #include "platform_sdk/common/redaction.h"
 #include "platform_sdk/desktop/config/channel_config_manager.h"
 #include "platform_sdk/desktop/http/auth_service.h"
 #include "platform_sdk/desktop/http/http_request_params.h"
 #include "platform_sdk/desktop/http/url_utils.h"
 #include "platform_sdk/desktop/reports/aes_utils.h"
-#include "desktop_test.h"
 
 namespace platform_sdk {
 namespace {
@@ -38,9 +38,11 @@ TEST_F(Requests, TheSignatureCoversTheSortedRawText) {
 TEST_F(Requests, TheAuthInfoHasTheTwelveHourTimeAndEndsInItsSignature) {
     base::ReplaceFile(game.DataFolder() / "narwensdk-cs/deviceid.txt", "D");
     Init();
-    dynamic_cast<base::ManualClock&>(engine::The<base::Clock>()).SetLocalNow({2024, 6, 1, 13, 5, 9});
+    dynamic_cast<base::ManualClock&>(engine::The<base::Clock>())
+        .SetLocalNow({2024, 6, 1, 13, 5, 9});
     EXPECT_EQ(
-        base::FromBase64(AuthService::Instance().GetAuthInfo("c", "p", "t", "u", "", "7", "key", {})),
+        base::FromBase64(
+            AuthService::Instance().GetAuthInfo("c", "p", "t", "u", "", "7", "key", {})),
         R"({"authToken":"t","channelId":"c","deviceId":"D","planId":"p","ts":"20240601010509",)"
         R"("uid":"u","zrAppId":"7","sign":"5370c5e8def16b61b852b9c754c1fa4763d958bf"})");
 }

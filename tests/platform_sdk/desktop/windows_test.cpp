@@ -1,11 +1,12 @@
 #include <thread>
 
 #include "base/settings_store.h"
+#include "desktop_test.h"
+#include "engine/core/time.h"
 #include "engine/scene/template.h"
 #include "platform_sdk/common/fade_image.h"
 #include "platform_sdk/desktop/ui/language_manager.h"
 #include "platform_sdk/desktop/ui/transform_type_utils.h"
-#include "desktop_test.h"
 
 namespace platform_sdk {
 namespace {

@@ -64,7 +64,8 @@ void PassportAdapter::OnOrderCreated(const PayInfo& payInfo, const CreateOrderRe
     order.ProductId = payInfo.ProductId.value_or("");
     order.ProductName = payInfo.ProductName.value_or("");
     order.ProductDec = payInfo.ProductDesc.value_or("");
-    order.Price = std::to_string(std::lround(std::ceil(static_cast<float>(payInfo.PayAmount) / 100)));
+    order.Price =
+        std::to_string(std::lround(std::ceil(static_cast<float>(payInfo.PayAmount) / 100)));
     order.Amount = "1";
     order.ProductTitle = payInfo.CurrencyName.value_or("");
     order.ServerId = payInfo.ServerId.value_or("");

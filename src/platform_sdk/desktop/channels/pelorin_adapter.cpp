@@ -15,7 +15,8 @@ void PelorinAdapter::Init() {
 
 void PelorinAdapter::Login(const Options& options) {
     ZRLog::Info("PELORINAdapter login");
-    const bool wantsIos = base::EqualsIgnoreCase(TextOrNone(options["platform"]).value_or(""), "ios");
+    const bool wantsIos =
+        base::EqualsIgnoreCase(TextOrNone(options["platform"]).value_or(""), "ios");
     if (wantsIos != currentIsiOSlogin) {
         InitPassport(wantsIos);
         SwitchChannelToAccountType(wantsIos, androidPlanId);

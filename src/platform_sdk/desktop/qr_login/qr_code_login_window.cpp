@@ -54,8 +54,8 @@ void QrCodeLoginWindow::OnInit() {
     OnClick("BackGround/CloseButton", [this] { OnClickCloseButton(); });
     OnClick("BackGround/RefreshButton", [this] { OnClickRefreshButton(); });
     OnClick("BackGround/QrCodeHelperButton", [this] { Windows().ShowUI("QrCodeLoginHelper"); });
-    autoLoginToogle->Changed.Add(
-        this, [](bool isOn) { QrCodeScanUtils::Instance().IsAutoLogin = isOn; });
+    autoLoginToogle->Changed.Add(this,
+                                 [](bool isOn) { QrCodeScanUtils::Instance().IsAutoLogin = isOn; });
     InitSwitchAccountButton();
 }
 

@@ -135,4 +135,19 @@ TEST_F(Appearing, ScatteredPiecesKeepClearOfTheMonsterAndOfEachOther) {
     }
 }
 
+TEST_F(Appearing, AGroupFadesTogetherAndACoverOpens) {
+    app.LoadScene(R"(
+- SpriteGroup: {Duration: 0.1}
+  children: [{name: A, SpriteRenderer: {}}]
+- {name: B, SpriteRenderer: {Material: Material/Cover}, FullScreenBlack: {IsUI: false}}
+)");
+    app.Step();
+    Cue("SpriteGroup.ChangeSpriteAlpha 0.25");
+    Cue("SpriteGroup.ChangeSpriteAlpha 1.2");
+    Cue("FullScreenBlack.Invoke");
+    app.Run(0.3);
+    EXPECT_EQ(ColorOf("A").a, 0.25f);
+    EXPECT_EQ(app.Get<SpriteRenderer>("B")->OwnMaterial().GetFloat("_Phase"), 0);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/physics/physics.h"
+#include "engine/render/line_renderer.h"
 #include "support/game/playtest.h"
 #include "support/game/stage.h"
 #include "world/player/player.h"
@@ -132,6 +133,16 @@ TEST_F(Bricks, AFlatPaddleLetsAJumpThroughExceptAtTheHub) {
 )"));
     game.Play("tap jump\nwait 1.2\nexpect Player:y < -3.4");
     game.Play("call Player:at [-1.2, -3.5]\ntap jump\nwait 1.2\nexpect Player:y > -2");
+}
+
+TEST_F(Bricks, OneFlashesOnlyTheFirstTimeItIsAsked) {
+    game.StartScene(Stage("[{template: Prefab/RedBrick, at: [6, 0]}]"));
+    const auto line = game.Get<engine::LineRenderer>("RedBrick");
+    for (const float peak : {1.0f, 0.0f}) {
+        game.Play("call ColoredBrick.Flash\nwait 0.5");
+        EXPECT_NEAR(line->OwnMaterial().GetFloat("_HighLight"), peak, 0.02);
+        game.Play("wait 2");
+    }
 }
 
 }  // namespace

@@ -95,4 +95,28 @@ TEST_F(Rig, BlackBarsCoverWhatLiesOutsideSixteenToNine) {
     EXPECT_NEAR(scaleOf("Up").y, 90.0 / 20 + 1, 0.001);
 }
 
+TEST_F(Rig, ATriggerShiftsItAndBouncesTheFigureOnce) {
+    game.StartScene(Stage("[]", R"(
+- name: Spring
+  at: [0, -1.2]
+  BoxCollider: {IsTrigger: true}
+  CameraTrigger: {PositionOffset: [3, 0], Duration: 0.5, height: 4}
+)"));
+    game.Play(R"(
+        tap jump
+        until Player:y > 1.5 within 1
+        expect Spring:exists == false
+        until CameraRig:x == 3 within 0.5
+    )");
+}
+
+TEST_F(Rig, APlainFollowerKeepsToItsBoundsAndLocks) {
+    game.StartScene(Stage("[]", R"(
+- {name: Eye, at: [0, 7], CameraFollow: {smoothTime: 0.1, maxX: 4, Ylocked: true, offset: [2, 0]}}
+)"));
+    game.Play("wait 1");
+    EXPECT_NEAR(game.Number("Eye:x"), 2, 0.01);
+    game.Play("hold right\nwait 1.5\nexpect Eye:x == 4\nexpect Eye:y == 7");
+}
+
 }  // namespace

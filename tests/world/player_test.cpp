@@ -146,4 +146,19 @@ TEST_F(Figure, GoesOnMovingAsAShadow) {
     game.Play("expect Player:Animator.State == JumpStart");
 }
 
+TEST_F(Figure, RaisesDustOnLandButNotOnWater) {
+    game.StartScene(Stage("[]", "- {template: Prefab/Ground, tag: Water, at: [9, 0]}"));
+    game.Play(R"(
+        tap jump
+        expect Dust:exists == true
+        wait 2
+        expect Dust:exists == false
+        call Player:at [9, 2]
+        wait 0.1
+        until Player.IsStand == true
+        tap jump
+        expect Dust:exists == false
+    )");
+}
+
 }  // namespace

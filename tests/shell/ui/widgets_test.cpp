@@ -12,20 +12,20 @@ TEST(Widgets, SwellInRealTimeWhileSelectedOrPointedAt) {
 - Canvas: {}
   UIUtils: {}
   children:
-    - {template: Prefab/Menu/Button, name: Left, Rectangle: {Position: [-200, 0]}}
-    - {template: Prefab/Menu/LanguageList, name: Right, Rectangle: {Position: [200, 0]}})");
+    - {template: Prefab/Menu/Button, name: Choice, Rectangle: {Position: [-200, 0]}}
+    - {template: Prefab/Menu/LanguageList, name: Language, Rectangle: {Position: [200, 0]}})");
     const auto scaleOf = [&](std::string_view name) { return game.NodeAt(name)->LocalScale().x; };
 
-    game.Play("call GameManager.Pause\ncall UIUtils.SelectUIObject Left\nwait 0.05");
-    EXPECT_NEAR(scaleOf("Left"), 1.04, 0.001);
+    game.Play("call GameManager.Pause\ncall UIUtils.SelectUIObject Choice\nwait 0.05");
+    EXPECT_NEAR(scaleOf("Choice"), 1.04, 0.001);
     game.Play("wait 0.2");
-    EXPECT_FLOAT_EQ(scaleOf("Left"), 1.1f);
+    EXPECT_FLOAT_EQ(scaleOf("Choice"), 1.1f);
     EXPECT_TRUE(AudioManager::Instance->IsPlaying("Walking_Bright_01"));
 
-    game.Play("click Right\nwait 0.2");
-    EXPECT_FLOAT_EQ(scaleOf("Left"), 1);
+    game.Play("click Language\nwait 0.2");
+    EXPECT_FLOAT_EQ(scaleOf("Choice"), 1);
     game.Play("tap cancel\nwait 0.2");
-    EXPECT_FLOAT_EQ(scaleOf("Right"), 1.02f);
+    EXPECT_FLOAT_EQ(scaleOf("Language"), 1.02f);
 }
 
 TEST(Widgets, AFormShowsTheSavedSettingsAndRunsWhatIsBoundToThem) {

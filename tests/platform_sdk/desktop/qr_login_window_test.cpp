@@ -67,7 +67,7 @@ TEST_F(QrLoginWindow, AnEndedCodeStopsThePollsUntilItIsRefreshed) {
     Wait(5);
     EXPECT_EQ(Polls(), polls);
 
-    Click("RefreshButton");
+    Click("QrCodePanel/ScanTipPanel");
     EXPECT_EQ(ScanTip(), "");
     EXPECT_EQ(TextAt(Card + "RefreshButton/Text"), "60秒后刷新");
     EXPECT_FALSE(game.Get<engine::Selectable>(Card + "RefreshButton")->IsInteractable());

@@ -45,6 +45,9 @@ Uses KeysInUse() {
     }
     constexpr std::string_view Call = "GetValue(\"";
     for (const auto& file : FilesIn("src", ".cpp")) {
+        if (file.string().find("/src/platform_sdk/") != std::string::npos) {
+            continue;  // It has texts of its own.
+        }
         const std::string code = ResourceFile{"", file}.ReadBytes();
         for (size_t at = code.find(Call); at != code.npos; at = code.find(Call, at)) {
             at += Call.size();

@@ -47,6 +47,9 @@ public:
     /// Starts the game as for a player, unless it has been started.
     void Launch();
 
+    /// The running line is in a script that was included after the game had started.
+    bool IsJoiningRun() const { return launched && openScripts.size() > 1; }
+
     Hands& GetHands() { return *hands; }
     ErrorWatch& Errors() { return errors; }
     FrameStats& Stats() { return stats; }

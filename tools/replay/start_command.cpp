@@ -64,9 +64,19 @@ void MoveTo(const Place& place, GameManager& game) {
     }
 }
 
+/// A walkthrough that is part of a longer run begins when the game has led to its scene.
+void AwaitScene(Driver& driver, const std::string& scene) {
+    driver.RunScript("until scene == " + scene + "\nuntil GameManager.IsLoading == false",
+                     std::filesystem::path(driver.CurrentScript()));
+}
+
 // start SCENE [as SCENE]
 const Command start("start", [](Driver& driver, const Arguments& arguments) {
     const std::string& scene = arguments.Word(0);
+    if (driver.IsJoiningRun()) {
+        AwaitScene(driver, scene);
+        return;
+    }
     const bool standsIn = arguments.Count() > 1;
     const std::optional<Place> place = PlaceOf(arguments.Word(standsIn ? 2 : 0));
     if (standsIn && !place) {

@@ -76,7 +76,8 @@ void Scenes::SendMessage(std::string_view nodeName, std::string_view method, std
 }
 
 std::array<Node*, 2> Scenes::RootsSeenFrom(Ref<Node> origin) {
-    Node* root = origin ? origin.Get() : persistent.get();
+    // The scene comes first, so that the many small parts of the persistent nodes hide no name.
+    Node* root = origin ? origin.Get() : scene.get();
     while (root->parent != nullptr) {
         root = root->parent;
     }

@@ -40,7 +40,8 @@ Routine GameFiles::LoadFileCoroutine() {
 }
 
 Routine GameFiles::ReadConfig() {
-    const std::optional<ResourceFile> file = The<Resources>().Find("config", ".json");
+    const std::optional<ResourceFile> file =
+        The<Resources>().Find("StreamingAssets/config", ".json");
     if (!file) {
         base::LogWarning("there is no config.json");
         configFile = ConfigFile::Default();

@@ -220,7 +220,7 @@ TEST_F(Menus, OptionsOpenTheLegalPagesAndSwitchTheScreenModeAndTheAccount) {
 }
 
 TEST_F(Menus, WithoutAccountSwitchingTheKeysPassItsButtonBy) {
-    game.WriteAsset("config.json", R"({"enableSwitchAccount": false})");
+    game.WriteAsset("StreamingAssets/config.json", R"({"enableSwitchAccount": false})");
     game.Play("call GameManager.LoadFile\nwait 0.1");
     OpenOptions();
     game.Play(R"(expect SwitchAccount:active == false

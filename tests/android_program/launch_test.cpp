@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "support/game/playtest.h"
+#include "support/java_journal.h"
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr std::string_view FromSplashToMenu = R"(
+    until scene == LoginScene
+    until Invitation:active == true
+    expect GameManager.UID == pelorin__local
+    click
+    until LoginScene.canEnter == true
+    click
+    until scene == MainMenu
+    until GameManager.IsLoading == false)";
+
+TEST(AndroidLaunch, ALevelThatWasPassedIsRememberedAfterARestart) {
+    support::Playtest game;
+    game.Play("wait 0.5 \n expect scene == PermissionScene \n click Panel1/Yes");
+    game.Play(FromSplashToMenu);
+    game.Play("tap submit \n include Level1-1.replay");
+    EXPECT_THAT(support::TakeJavaCalls(), Contains(HasSubstr("trackMissionSuccess")));
+
+    // The permission is remembered too.
+    game.Restart();
+    game.Play(FromSplashToMenu);
+    game.Play("tap submit \n until scene == Level1-2 within 5");
+}
+
+TEST(AndroidLaunch, RefusingThePermissionDoesNotStopTheGame) {
+    support::Playtest game;
+    game.Play(R"(wait 0.5
+                 tap right
+                 tap submit
+                 wait 0.5
+                 expect Panel1:active == false
+                 click Panel2/No
+                 until scene == StartScene within 0.2)");
+}
+
+TEST(AndroidLaunch, APermissionDeniedForGoodLeadsToTheSettings) {
+    support::Playtest game;
+    std::ofstream(game.DataFolder() / "permissions.properties")
+        << "android.permission.WRITE_EXTERNAL_STORAGE=denied\n";
+    game.Restart();
+    game.Play(R"(wait 0.5
+                 expect Panel3:active == true
+                 click Panel3/Yes
+                 until scene == StartScene within 0.2)");
+}
+
+}  // namespace

@@ -33,6 +33,21 @@ TEST(AndroidLaunch, ALevelThatWasPassedIsRememberedAfterARestart) {
     game.Play("tap submit \n until scene == Level1-2 within 5");
 }
 
+TEST(AndroidLaunch, LeavingALevelFromThePausePanelIsReportedAsAFailure) {
+    support::Playtest game;
+    game.Play("wait 0.5 \n click Panel1/Yes");
+    game.Play(FromSplashToMenu);
+    game.Play(R"(tap submit
+                 until scene == Level1-1
+                 until GameManager.IsLoading == false
+                 click PauseButton
+                 wait 0.3
+                 click ToTitle
+                 until scene == MainMenu)");
+    EXPECT_THAT(support::TakeJavaCalls(),
+                Contains(HasSubstr("trackMissionFail[Level1-1, Level1-1, 1, 100]")));
+}
+
 TEST(AndroidLaunch, RefusingThePermissionDoesNotStopTheGame) {
     support::Playtest game;
     game.Play(R"(wait 0.5

@@ -1,0 +1,61 @@
+#include "world/mechanics/wheels/wheel_audio.h"
+
+#include "engine/scene/type_info.h"
+#include "shell/audio/audio_manager.h"
+
+namespace world {
+namespace {
+
+constexpr float DeafSeconds = 0.2f;
+
+}  // namespace
+
+REGISTER_COMPONENT(WheelAudio);
+
+void WheelAudio::Describe(TypeInfo<WheelAudio>& type) {
+    type.Field("StepCount", &WheelAudio::StepCount);
+    type.Field("StartStep", &WheelAudio::StartStep);
+    type.Property("StuckFlag", &WheelAudio::StuckFlag, &WheelAudio::SetStuckFlag);
+    type.Property("CurrentStep", &WheelAudio::CurrentStep, &WheelAudio::SetCurrentStep);
+    type.Operation("NextStep", &WheelAudio::NextStep);
+    type.Operation("StepCycle", &WheelAudio::StepCycle);
+}
+
+void WheelAudio::SetCurrentStep(int step) {
+    stepBack = currentStep < step ? -1 : 1;
+    if (step <= 0) {
+        currentStep = StepCount;
+    } else {
+        currentStep = step > StepCount ? 1 : step;
+    }
+}
+
+void WheelAudio::NextStep() {
+    shell::PlayEffect(RotateAudioName());
+    SetCurrentStep(currentStep + 1);
+}
+
+void WheelAudio::StepCycle() {
+    shell::PlayEffect(RotateAudioName());
+    SetCurrentStep(currentStep + (cycleFlag ? 1 : -1));
+    cycleFlag = !cycleFlag;
+}
+
+void WheelAudio::OnFrame() {
+    if (stuckFlag && !stuckClearFlag) {
+        shell::PlayEffect(StuckAudioName());
+        stuckClearFlag = true;
+        if (stepBackFlag) {
+            SetCurrentStep(currentStep + stepBack);
+        }
+    }
+    if (stuckClearFlag && stuckClearTime < DeafSeconds) {
+        stuckClearTime += The<Time>().Delta();
+    } else {
+        stuckClearFlag = false;
+        stuckFlag = false;
+        stuckClearTime = 0;
+    }
+}
+
+}  // namespace world

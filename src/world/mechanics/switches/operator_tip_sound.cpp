@@ -14,7 +14,7 @@ void OperatorTipSound::Describe(TypeInfo<OperatorTipSound>& type) {
 
 void OperatorTipSound::PlaySound() {
     const Ref<shell::GameManager> game = shell::GameManager::Instance;
-    if (game && !game->isLoading) {
+    if (game && !game->IsLoading()) {
         shell::PlayEffect("Operator_Tip");
     }
 }

@@ -5,6 +5,7 @@
 #include "shell/audio/audio_player.h"
 #include "shell/flow/game_manager.h"
 #include "shell/flow/start_up.h"
+#include "world/performance/start_performance.h"
 
 namespace replay {
 namespace {
@@ -70,6 +71,14 @@ void AwaitScene(Driver& driver, const std::string& scene) {
                      std::filesystem::path(driver.CurrentScript()));
 }
 
+void SkipOpening(Driver& driver) {
+    if (const auto opening =
+            engine::The<engine::Scenes>().FindComponent<world::StartPerformance>()) {
+        opening->SkipLevelPerformance();
+        driver.Step();
+    }
+}
+
 // start SCENE [as SCENE]
 const Command start("start", [](Driver& driver, const Arguments& arguments) {
     const std::string& scene = arguments.Word(0);
@@ -97,6 +106,7 @@ const Command start("start", [](Driver& driver, const Arguments& arguments) {
         MoveTo(*PlaceOf("Level1-1"), game);
     } else if (game.IsInChapter()) {
         shell::AudioPlayer::Instance->PlayChapterBGM(game.CurrentChapter()->chapter);
+        SkipOpening(driver);
     }
     driver.Step(driver.GetHands().Hesitation());
 });

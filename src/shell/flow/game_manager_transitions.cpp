@@ -9,6 +9,7 @@
 #include "shell/flow/cross_canvas.h"
 #include "shell/flow/game_manager.h"
 #include "world/colour/color_manager.h"
+#include "world/performance/start_performance.h"
 #include "world/player/player.h"
 
 namespace shell {
@@ -73,6 +74,9 @@ Routine GameManager::LoadSceneCoroutine(std::string scene, bool async, bool isQu
     UnPause();
     if (IsInChapter()) {
         PlayChapterCard();
+        if (const auto opening = The<Scenes>().FindComponent<world::StartPerformance>()) {
+            opening->SkipLevelPerformance();
+        }
     }
     const Ref<Player> player = Player::Find();
     const HeldControls controls(player);
@@ -96,6 +100,9 @@ Routine GameManager::LoadSceneCoroutine(std::string scene, bool async, bool isQu
 
 Routine GameManager::OpenLevelDirectly() {
     co_await NextFrame();
+    if (const auto opening = The<Scenes>().FindComponent<world::StartPerformance>()) {
+        opening->StartLevelPerformance();
+    }
     co_await Seconds(2);
     if (IsInChapter()) {
         PlayChapterMusic(PlayedChapter());

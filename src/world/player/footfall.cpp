@@ -10,6 +10,7 @@
 #include "world/mechanics/dividing_brick.h"
 #include "world/mechanics/dividing_part.h"
 #include "world/mechanics/shake_manager.h"
+#include "world/mechanics/switches/object_mover.h"
 #include "world/player/stand.h"
 
 namespace world {
@@ -70,7 +71,8 @@ Ref<Node> Footfall::YieldingBrick(const Collider& collider) const {
             found = dividing->GetNode();
         }
     }
-    return found;
+    const Ref<ObjectMover> mover = found ? found->GetComponent<ObjectMover>() : nullptr;
+    return mover && mover->IsMoving ? nullptr : found;
 }
 
 bool Footfall::IsWet() const {

@@ -117,7 +117,7 @@ TEST_F(Bodies, SeamsInAWallDoNotCutAJumpShort) {
             peak = std::max(peak, PositionOf("Figure").y - 0.5f);
         };
         app.Run(0.6);
-        FeelerOn("Figure").inStep = nullptr;  // this scene still runs the frame that loads the next
+        FeelerOn("Figure").inStep = [] {};  // this scene still runs the frame that loads the next
         EXPECT_NEAR(peak, 2.1, 0.1) << "seam at " << seam;
     }
 }

@@ -8,8 +8,9 @@
 namespace engine {
 namespace {
 
-/// A walker that is held at its height by rays hovers up to this far above a slope.
-constexpr float StandingGap = 0.15f;
+/// A walker that is held at its height by rays, with its foot lifted, hovers up to this far above
+/// a slope.
+constexpr float StandingGap = 0.35f;
 /// The least normal.y of a surface to stand on.
 constexpr float StandingSlope = 0.5f;
 /// A body that draws away from the surface faster than this has jumped.

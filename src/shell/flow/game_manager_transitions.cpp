@@ -10,6 +10,7 @@
 #include "shell/flow/game_manager.h"
 #include "world/colour/color_manager.h"
 #include "world/performance/start_performance.h"
+#include "world/player/companions/player_b.h"
 #include "world/player/player.h"
 
 namespace shell {
@@ -138,6 +139,11 @@ Routine GameManager::ReloadLevelCoroutine(Vec2 rebornPosition, ColorType rebornC
         player->GetNode().SetPosition(rebornPosition);
         player->SetFaceLeft(false);
         player->Born(BirthDelay());
+    }
+    if (IsAtLevel(6, 3)) {
+        if (const Ref<world::PlayerB> mirror = The<Scenes>().FindComponent<world::PlayerB>()) {
+            mirror->Revive();
+        }
     }
     if (world::ColorManager::Instance) {
         world::ColorManager::Instance->SetColor(rebornColor, 0.3f);

@@ -7,6 +7,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/scene/type_info.h"
 #include "world/mechanics/colored_brick.h"
+#include "world/mechanics/pills/random_spin.h"
 
 namespace world {
 
@@ -45,8 +46,7 @@ void ColoredPillBrick::Shake(float duration) {
 void ColoredPillBrick::Drop() {
     Random& random = The<Random>();
     rb->Simulated = true;
-    const float direction = random.Range(-1, 1) >= 0 ? 1 : -1;
-    rb->AddTorque(direction * random.Range(MinTorque, MaxTorque));
+    rb->AddTorque(RandomSpin(MinTorque, MaxTorque));
     rb->Velocity += Vec2{random.Range(-3, 3), random.Range(-3, 3)};
 }
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "world/prelude.h"
+
+namespace engine {
+class Animator;
+class RigidBody;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace world {
+
+/// A companion that the scene moves, and that cannot be seen in a black zone. Doors know it by its
+/// node's name, "PlayerC".
+class PlayerC final : public Component {
+public:
+    static void Describe(TypeInfo<PlayerC>& type);
+
+    /// Fades in, and then becomes Active.
+    void Appear(float duration);
+    /// A level jump to the target's x.
+    void JumpTo(Ref<Node> target);
+    /// A high jump on the spot, to the target's y.
+    void JumpTo2(Ref<Node> target);
+    /// Clear Active first, or the zone shows it again.
+    void FadeOut(float duration);
+
+    void OnFrame() override;
+
+    Ref<SpriteRenderer> sprite;
+    Ref<Animator> animator;
+    Ref<RigidBody> rb;
+    /// The zone decides whether it is seen.
+    bool Active = false;
+
+private:
+    void Leap(float rise, float riseTime, float landingY, float fallTime);
+};
+
+}  // namespace world

@@ -1,0 +1,75 @@
+#include "world/player/companions/player_shadow.h"
+
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/type_info.h"
+#include "world/player/companions/color_factor.h"
+#include "world/player/player.h"
+
+namespace world {
+namespace {
+
+constexpr int FeelerGaps = 10;
+constexpr float FeelerLength = 0.05f;
+
+float UsualPull() {
+    return -The<Physics>().Gravity().y;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(PlayerShadow);
+
+void PlayerShadow::OnStart() {
+    player = Player::Find();
+    rb = GetNode().GetComponent<RigidBody>();
+    rb->GravityScale = 0;
+    gravity = UsualPull();
+    downOverlapOffset = -player->downOverlapOffset;
+    downOverlapSize = player->downOverlapSize;
+    player->AddDelegateOnJump(this, [this] { Jump(); });
+}
+
+void PlayerShadow::OnFrame() {
+    Node& node = GetNode();
+    node.SetX(player->GetNode().Position().x);
+    node.SetLocalScale({player->GetNode().LocalScale().x, node.LocalScale().y});
+    player->SetCanHorizontalControl(!MeetsObstacle());
+}
+
+void PlayerShadow::OnPhysicsStep() {
+    rb->Velocity.y += gravity * Time::StepLength;
+}
+
+bool PlayerShadow::MeetsObstacle() const {
+    const float direction = player->inputDetector.HorizontalRaw();
+    if (direction == 0) {
+        return false;
+    }
+    const Vec2 lowest = GetNode().Position() + Vec2(direction, -1) * Player::Size / 2.f;
+    for (int i = 0; i <= FeelerGaps; ++i) {
+        const Vec2 origin = lowest + Vec2(0, Player::Height * i / FeelerGaps);
+        const std::vector<Hit> ahead =
+            The<Physics>().RayCast(origin, {direction, 0}, FeelerLength, Player::GroundLayerMask);
+        if (!ahead.empty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PlayerShadow::IsOnGround() const {
+    return std::ranges::any_of(The<Physics>().OverlapBox(GetNode().Position() + downOverlapOffset,
+                                                         downOverlapSize, Player::GroundLayerMask),
+                               [](const Ref<Collider>& collider) { return !collider->IsTrigger; });
+}
+
+void PlayerShadow::Jump() {
+    const float factor = ColorFactorAt(GetNode().Position());
+    gravity = factor * UsualPull();
+    if (player->inputDetector.PressJumpDown() && player->isOnGround && IsOnGround()) {
+        rb->Velocity.y = -std::sqrt(factor * 2 * gravity * player->jumpHeight);
+    }
+}
+
+}  // namespace world

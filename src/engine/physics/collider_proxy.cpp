@@ -1,6 +1,7 @@
 #include "engine/physics/collider_proxy.h"
 
 #include "engine/physics/body_proxy.h"
+#include "engine/physics/contact_rules.h"
 #include "engine/scene/scenes.h"
 
 namespace engine {
@@ -78,8 +79,9 @@ void ColliderProxy::Place() {
     fixturesNeedPose = true;
 }
 
-void ColliderProxy::Sync(b2World& world) {
-    if (!Refresh() || owner->IsTrigger) {
+void ColliderProxy::Sync(b2World& world, const ContactRules& rules) {
+    // Ground that meets nothing is kept from the solver; on a body it would still add mass.
+    if (!Refresh() || owner->IsTrigger || (!body && rules.MeetsNothing(Layer()))) {
         fixtures.reset();
         return;
     }

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class ContactRules;
+
 class Scenes;
 
 /// What the physics keeps of a Collider. Nothing tells it of changes: it looks for them when it is
@@ -26,7 +28,7 @@ public:
     bool Refresh();
     const PlacedShape& Placed() const { return placed; }
     /// Brings the solver's copy up to date.
-    void Sync(b2World& world);
+    void Sync(b2World& world, const ContactRules& rules);
 
     /// Notes how ground has moved since the last call, and returns whether it has.
     bool TakeMotion();

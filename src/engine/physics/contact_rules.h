@@ -16,6 +16,7 @@ public:
     explicit ContactRules(const Data* apart);
 
     bool Meet(const ColliderProxy& a, const ColliderProxy& b) const;
+    bool MeetsNothing(int layer) const { return keptApart[layer] == LayerMask::All(); }
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     void PreSolve(b2Contact* contact, const b2Manifold*) override;

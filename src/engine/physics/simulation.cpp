@@ -47,7 +47,7 @@ void Simulation::CatchUp() {
     }
     std::vector<ColliderProxy*> moved;
     for (const auto& collider : colliders) {
-        collider->Sync(world);
+        collider->Sync(world, rules);
         if (collider->TakeMotion()) {
             moved.push_back(collider.get());
         }

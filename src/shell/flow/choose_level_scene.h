@@ -1,0 +1,27 @@
+#pragma once
+
+#include "shell/prelude.h"
+
+namespace world {
+class Player;
+}
+
+namespace shell {
+
+class GameManager;
+
+/// Opens the chapter selection: puts the figure where the player left off, and shows the controls
+/// until they have been confirmed once.
+class ChooseLevelScene final : public Component {
+public:
+    void OnStart() override;
+
+private:
+    void SetPlayerPosition(const GameManager& game);
+    Routine WalkIn();
+    static void ShowControlTip();
+
+    Ref<world::Player> player;
+};
+
+}  // namespace shell

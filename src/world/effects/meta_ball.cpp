@@ -1,0 +1,47 @@
+#include "world/effects/meta_ball.h"
+
+#include "engine/scene/type_info.h"
+
+namespace world {
+namespace {
+
+/// The spots are soft, so their picture may be this much coarser than the regular one.
+constexpr int Reduction = 2;
+
+}  // namespace
+
+REGISTER_COMPONENT(MetaBall);
+
+void MetaBall::Describe(TypeInfo<MetaBall>& type) {
+    type.Field("MetaBallShader", &MetaBall::MetaBallShader);
+    type.Field("ReplaceShader", &MetaBall::ReplaceShader);
+    type.Field("SplashMat", &MetaBall::SplashMat);
+    type.Field("LiquidCamera", &MetaBall::LiquidCamera);
+    type.Field("RegularCamera", &MetaBall::RegularCamera);
+    type.Field("ClipThreshold", &MetaBall::ClipThreshold);
+}
+
+void MetaBall::OnLateFrame() {
+    const IVec2 size = glm::max(RegularCamera->PixelSize() / Reduction, 1);
+    if (!LiquidCamera->TargetTexture || LiquidCamera->PixelSize() != size) {
+        LiquidCamera->TargetTexture = std::make_shared<Texture>(size.x, size.y);
+    }
+    LiquidCamera->OrthographicSize = RegularCamera->OrthographicSize;
+    LiquidCamera->RenderOnce({ReplaceShader, "RenderType"});
+}
+
+std::shared_ptr<Material> MetaBall::PreparePass() {
+    // Without the shader for the spots, the whole scene would count as liquid.
+    if (!ReplaceShader || !ReplaceShader->IsSupported() || !SplashMat) {
+        return nullptr;
+    }
+    const std::shared_ptr<Material> pass = material();
+    if (pass) {
+        pass->SetFloat("_ClipThreshold", ClipThreshold);
+        pass->SetTexture("_LiquidTexture", LiquidCamera->TargetTexture);
+        pass->SetColor("_SplashColor", SplashMat->GetColor());
+    }
+    return pass;
+}
+
+}  // namespace world

@@ -1,0 +1,38 @@
+#include "world/effects/scrolling_effect.h"
+
+#include "engine/scene/type_info.h"
+
+namespace world {
+
+REGISTER_COMPONENT(ScrollingEffect);
+
+void ScrollingEffect::Describe(TypeInfo<ScrollingEffect>& type) {
+    using Self = ScrollingEffect;
+    type.Field("ScrollingShader", &Self::ScrollingShader);
+    type.Field("NearSpeed", &Self::NearSpeed);
+    type.Field("FarSpeed", &Self::FarSpeed);
+    type.Field("RegularCamera", &Self::RegularCamera);
+    type.Field("BackGroundCamera", &Self::BackGroundCamera);
+    type.Field("ForegroundNearTexture", &Self::ForegroundNearTexture);
+    type.Field("ForegroundFarTexture", &Self::ForegroundFarTexture);
+}
+
+void ScrollingEffect::OnStart() {
+    originPos = Camera::Main()->GetNode().Position().x;
+}
+
+std::shared_ptr<Material> ScrollingEffect::PreparePass() {
+    deltaPos = Camera::Main()->GetNode().Position().x - originPos;
+    const std::shared_ptr<Material> pass = material();
+    if (pass) {
+        pass->SetFloat("_NearOffset", deltaPos * NearSpeed);
+        pass->SetFloat("_FarOffset", deltaPos * FarSpeed);
+        pass->SetTexture("_ForegroundNearTexture", ForegroundNearTexture);
+        pass->SetTexture("_ForegroundFarTexture", ForegroundFarTexture);
+        pass->SetTexture("_RegularTexture", RegularCamera->TargetTexture);
+        pass->SetTexture("_BackGroundTexture", BackGroundCamera->TargetTexture);
+    }
+    return pass;
+}
+
+}  // namespace world

@@ -12,6 +12,15 @@ void EdgeCollider::Describe(TypeInfo<EdgeCollider>& type) {
     type.Property("Points", &EdgeCollider::Points, &EdgeCollider::SetPoints);
 }
 
+void EdgeCollider::CopyPoints(std::span<const Vec2> value) {
+    if (points.size() != value.size()) {
+        SetPoints({value.begin(), value.end()});
+    }
+    for (size_t i = 0; i < value.size(); ++i) {
+        Reshape(points[i], value[i]);
+    }
+}
+
 void EdgeCollider::AddTo(Shape& shape) const {
     shape.AddLine(points);
 }

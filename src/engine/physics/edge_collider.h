@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -13,6 +14,8 @@ public:
 
     const std::vector<Vec2>& Points() const { return points; }
     void SetPoints(std::vector<Vec2> value) { Reshape(points, std::move(value)); }
+    /// The same into the room it already has, for a line that moves in every step.
+    void CopyPoints(std::span<const Vec2> value);
 
 private:
     void AddTo(Shape& shape) const override;

@@ -1,5 +1,7 @@
 #include "engine/physics/shape.h"
 
+#include <optional>
+
 #include "engine/physics/convex_pieces.h"
 
 namespace engine {
@@ -49,12 +51,18 @@ void Shape::AddPolygon(std::span<const Vec2> outline) {
 }
 
 void Shape::AddLine(std::span<const Vec2> points) {
-    const std::vector<Vec2> line = Placed(points);
-    for (size_t from = 0, to = 1; to < line.size(); ++to) {
-        if (glm::distance(line[from], line[to]) >= WeldDistance) {
+    std::optional<Vec2> from;
+    for (const Vec2 point : points) {
+        const Vec2 to = transform.Point(point);
+        if (!IsUsable(to)) {
+            continue;
+        }
+        if (!from) {
+            from = to;
+        } else if (glm::distance(*from, to) >= WeldDistance) {
             // Box2D's chains block from one side only.
             b2EdgeShape edge;
-            edge.SetTwoSided(ToBox2D(line[from]), ToBox2D(line[to]));
+            edge.SetTwoSided(ToBox2D(*from), ToBox2D(to));
             pieces.push_back({edge});
             from = to;
         }

@@ -105,19 +105,33 @@ ScenePainter::Passes ScenePainter::PreparePasses(const Camera& camera) {
         std::shared_ptr<Material> material;
         Guarded(pass.Get(), [&] { material = pass->PreparePass(); });
         if (material && (!material->GetShader() || device.Supports(*material->GetShader()))) {
-            passes.push_back(std::move(material));
+            passes.push_back({std::move(material), pass->DraftReduction()});
         }
     }
     return passes;
 }
 
-void ScenePainter::DrawPass(const std::shared_ptr<Material>& pass, const gl::Target& source,
-                            const gl::Target& output) {
+void ScenePainter::DrawPass(const Pass& pass, const gl::Target& source, const gl::Target& output) {
+    if (pass.draftReduction > 1) {
+        draftTarget.FitTexture(glm::max(IVec2(output.viewport.Size()) / pass.draftReduction, 1));
+        device.Clear(draftTarget, Color::Clear());
+        // A picture cannot be read while it is drawn.
+        pass.material->SetTexture("_Draft", nullptr);
+        pass.material->SetInt("_IsDraft", 1);
+        DrawThrough(pass.material, source, draftTarget);
+        pass.material->SetInt("_IsDraft", 0);
+        pass.material->SetTexture("_Draft", draftTarget.texture);
+    }
+    DrawThrough(pass.material, source, output);
+}
+
+void ScenePainter::DrawThrough(const std::shared_ptr<Material>& material, const gl::Target& source,
+                               const gl::Target& output) {
     const Vec2 size = output.viewport.Size();
     const std::array<Vertex, 4> corners{
         {{{0, 0}, {0, 0}}, {{size.x, 0}, {1, 0}}, {{0, size.y}, {0, 1}}, {size, {1, 1}}}};
     batcher.Begin({{}, size});
-    batcher.AddGrid({source.texture, pass}, {}, corners, 2);
+    batcher.AddGrid({source.texture, material}, {}, corners, 2);
     device.Draw(output, batcher, {&globals});
 }
 

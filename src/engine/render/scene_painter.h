@@ -21,7 +21,11 @@ public:
     void DrawFrame(const gl::Target& screen);
 
 private:
-    using Passes = std::vector<std::shared_ptr<Material>>;
+    struct Pass {
+        std::shared_ptr<Material> material;
+        int draftReduction = 1;
+    };
+    using Passes = std::vector<Pass>;
 
     void DrawCamera(Camera& camera, const ShaderReplacement& replacement, const gl::Target& screen);
     void DrawWorld(const Camera& camera, const ShaderReplacement& replacement,
@@ -29,8 +33,9 @@ private:
     /// The cover of the masks that the camera sees; none when there are none.
     std::shared_ptr<const Texture> DrawMasks(const Camera& camera);
     Passes PreparePasses(const Camera& camera);
-    void DrawPass(const std::shared_ptr<Material>& pass, const gl::Target& source,
-                  const gl::Target& output);
+    void DrawPass(const Pass& pass, const gl::Target& source, const gl::Target& output);
+    void DrawThrough(const std::shared_ptr<Material>& material, const gl::Target& source,
+                     const gl::Target& output);
     void DrawOverlays(const gl::Target& screen);
     void Collect(Drawable& drawable);
 
@@ -42,6 +47,7 @@ private:
     gl::Target maskTarget;
     /// Image passes read one of these and write the other.
     std::array<gl::Target, 2> passTargets;
+    gl::Target draftTarget;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type_info.h"
+#include "world/effects/blur_effect.h"
 #include "world/player/player.h"
 
 namespace world {
@@ -159,6 +160,9 @@ void CamerasController::AdaptStrangeDoorScreenRes() {
 void CamerasController::Zoom() {
     TweenField(this, &CamerasController::orthographicSize, ZoomTargetSize, ZoomSmoothTime)
         .SetEase(ZoomEase);
+    if (const Ref<BlurEffect> blur = FinalCamera->GetNode().GetComponent<BlurEffect>()) {
+        TweenField(blur, &BlurEffect::BlurRadius, 0, ZoomSmoothTime).SetEase(ZoomEase);
+    }
 }
 
 void CamerasController::ZoomAtTransform(Ref<Node> target) {

@@ -6,6 +6,8 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/flow/game_manager.h"
 #include "world/colour/color_manager.h"
+#include "world/colour/water_generator.h"
+#include "world/effects/splash_effect.h"
 #include "world/mechanics/colored_brick.h"
 #include "world/mechanics/dividing_brick.h"
 #include "world/mechanics/dividing_part.h"
@@ -47,7 +49,7 @@ Footfall::Footfall(Stand& stand)
             brick = YieldingBrick(*hit.collider);
         }
         const std::string& tag = hit.collider->GetNode().Tag();
-        if (tag == "Water") {
+        if (tag == WaterGenerator::Tag) {
             onWater = true;
         } else {
             onSolid = onSolid || !hit.collider->IsTrigger;
@@ -115,6 +117,13 @@ void Footfall::RaiseDust() const {
 void Footfall::Splash(float height, bool isLanding) const {
     if (stand.SplashPrefab) {
         const Ref<Node> splash = stand.SplashPrefab->InstantiateAt(feet);
+        // Drops have the water's colour. A jump is about to give the water that of the zone above.
+        const bool swaps = !isLanding && player.CanChangeColor();
+        const ColorType above = ColorManager::Instance->PositionColor(feet + Vec2(0, 0.1f));
+        const ColorType water = swaps ? above : ColorManager::ReverseColorType(above);
+        const float takeOffHeight = swaps ? 2.5f : 1.5f;
+        splash->GetComponent<SplashEffect>()->Splash(isLanding ? height : takeOffHeight,
+                                                     ColorManager::ColorTypeToColor(water));
         splash->DestroyAfter(SplashSeconds);
     }
     ColorManager::Instance->Wave(player.GetNode().Position(), height);

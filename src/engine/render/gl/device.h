@@ -17,7 +17,7 @@ struct Target {
     /// Makes this the whole of a render texture of that size, keeping the one it has if it fits.
     void FitTexture(IVec2 size);
 
-    std::shared_ptr<const Texture> texture;  ///< none: the window
+    std::shared_ptr<Texture> texture;  ///< none: the window
     Rect viewport;                           ///< whole pixels, from the lower left corner
 };
 

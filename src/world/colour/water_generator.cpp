@@ -182,8 +182,8 @@ float WaterGenerator::GetHeight(Vec2 position) const {
     if (!isGenerated) {
         return GetNode().Position().y;
     }
-    const float share = MapTool::Map(position.x, worldLeftButtomPos.x, worldRightTopPos.x, 0, 1, 0,
-                                     0, false);
+    const float share =
+        MapTool::Map(position.x, worldLeftButtomPos.x, worldRightTopPos.x, 0, 1, 0, 0, false);
     const float column = std::min(share, 0.99f) * (springs.size() - 1);
     const auto left = static_cast<size_t>(column);
     return worldLeftButtomPos.y +

@@ -18,7 +18,7 @@ struct Target {
     void FitTexture(IVec2 size);
 
     std::shared_ptr<Texture> texture;  ///< none: the window
-    Rect viewport;                           ///< whole pixels, from the lower left corner
+    Rect viewport;                     ///< whole pixels, from the lower left corner
 };
 
 /// What applies to every batch of one draw.

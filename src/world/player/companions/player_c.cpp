@@ -38,7 +38,8 @@ void PlayerC::Appear(float duration) {
 
 void PlayerC::JumpTo(Ref<Node> target) {
     TweenX(GetNode(), target->Position().x, 1).SetEase(Ease::Linear);
-    Leap(1.5f, 0.5f, GetNode().Position().y, 0.5f);
+    // Sent on in mid-air, it must not take that height for the ground's.
+    Leap(1.5f, 0.5f, leap.IsPlaying() ? groundY : GetNode().Position().y, 0.5f);
 }
 
 void PlayerC::JumpTo2(Ref<Node> target) {
@@ -53,13 +54,15 @@ void PlayerC::Leap(float rise, float riseTime, float landingY, float fallTime) {
     const auto fly = [this] { animator->SetBool("IsOnGround", false); };
     animator->Play("JumpStart");
     Node& node = GetNode();
-    Sequence(this)
-        .Append(TweenY(node, node.Position().y + rise, riseTime).OnUpdate(fly))
-        .Append(TweenY(node, landingY, fallTime).SetEase(Ease::InQuad).OnUpdate(fly))
-        .OnComplete([this] {
-            animator->SetBool("IsOnGround", true);
-            animator->SetBool("IsMoving", false);
-        });
+    groundY = landingY;
+    leap.Kill();
+    leap = Sequence(this)
+               .Append(TweenY(node, node.Position().y + rise, riseTime).OnUpdate(fly))
+               .Append(TweenY(node, landingY, fallTime).SetEase(Ease::InQuad).OnUpdate(fly))
+               .OnComplete([this] {
+                   animator->SetBool("IsOnGround", true);
+                   animator->SetBool("IsMoving", false);
+               });
 }
 
 }  // namespace world

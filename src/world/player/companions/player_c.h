@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/tween.h"
 #include "world/prelude.h"
 
 namespace engine {
@@ -35,6 +36,10 @@ public:
 
 private:
     void Leap(float rise, float riseTime, float landingY, float fallTime);
+
+    Tween leap;
+    /// Where the last leap ends.
+    float groundY = 0;
 };
 
 }  // namespace world

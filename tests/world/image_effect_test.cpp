@@ -1,0 +1,103 @@
+#include "../engine/render/picture.h"
+#include "world/effects/blend_effect.h"
+#include "world/effects/blur_effect.h"
+#include "world/effects/meta_ball.h"
+#include "world/effects/scrolling_effect.h"
+
+namespace {
+
+using namespace world;
+
+/// The main camera sees only green. The camera Regular sees blue, and Layer a white square from
+/// -2 to 2 on nothing.
+class ImageEffects : public PictureTest {
+protected:
+    void ShowThrough(const std::string& effect, const std::string& nodes = "") {
+        app.LoadScene(R"(
+- {name: Regular, Camera: {Depth: -1, TargetSize: [200, 100], Layers: [], Background: "#0000ff"}}
+- {name: Layer, Camera: {Depth: -1, TargetSize: [200, 100], Layers: [5], Background: clear}}
+- {name: Square, layer: 5, SpriteRenderer: {Sprite: Sprite/Square, Size: [4, 4]}}
+- name: Camera
+  tag: MainCamera
+  Camera: {Layers: [0], Background: "#00ff00"}
+  )" + effect + "\n" + nodes);
+        app.Step();
+        Shoot();
+    }
+};
+
+TEST_F(ImageEffects, BlendLaysTheLayerOverTheRegularPicture) {
+    ShowThrough(
+        "BlendEffect: {BlendEffectShader: Material/Blend, BlendAmount: 0.25,"
+        " BlendLayerCamera: Layer, RegularCamera: Regular}");
+    EXPECT_THAT(At(0, 0), IsAbout(64, 64, 255));
+    EXPECT_EQ(At(5, 0), Blue);
+    const auto effect = app.Get<BlendEffect>("Camera");
+    EXPECT_EQ(effect->material(), effect->material());
+}
+
+TEST_F(ImageEffects, ARefusedOrMissingShaderLeavesThePictureAlone) {
+    app.WriteAsset("Material/Broken.frag", "no shader at all");
+    ShowThrough(
+        "BlendEffect: {BlendEffectShader: Material/Broken, BlendLayerCamera: Layer,"
+        " RegularCamera: Regular}\n  BlurEffect: {}");
+    EXPECT_EQ(At(0, 0), Green);
+    EXPECT_EQ(app.log.TakeErrors().size(), 1u);
+    EXPECT_FALSE(app.Get<BlendEffect>("Camera")->material());
+}
+
+TEST_F(ImageEffects, BlurSpreadsTheForegroundByItsRadius) {
+    // At this height, 72 pixels of 720 are one unit.
+    ShowThrough(
+        "BlurEffect: {BlurEffectShader: Material/Blur, BlurRadius: 72, Iteration: 48,"
+        " ForegroundCamera: Layer, RegularCamera: Regular}");
+    EXPECT_EQ(At(0, 0), White);
+    EXPECT_NEAR(At(1.5f, 0).r, 200, 30);
+    EXPECT_NEAR(At(0, 2.5f).r, 55, 30);
+    EXPECT_EQ(At(3.6f, 0), Blue);
+    EXPECT_NEAR(WhiteArea(), 16, 0.5);
+
+    app.Get<BlurEffect>("Camera")->BlurRadius = 0;
+    Shoot();
+    EXPECT_EQ(PartlyCoveredPixels(), 0);
+}
+
+TEST_F(ImageEffects, ScrollingSlidesEachForegroundAtItsOwnSpeed) {
+    ShowThrough(
+        "ScrollingEffect: {ScrollingShader: Material/Scrolling, NearSpeed: 0.1, FarSpeed: 0.05,"
+        " RegularCamera: Layer, BackGroundCamera: Regular}");
+    const auto stripe = [](Pixel color) {
+        Bitmap pixels(20, 1, {0, 0, 0, 0});
+        pixels.At(0, 0) = color;
+        return std::make_shared<Texture>(pixels, Texture::Filter::Nearest);
+    };
+    const auto effect = app.Get<ScrollingEffect>("Camera");
+    effect->ForegroundNearTexture = stripe(Red);
+    effect->ForegroundFarTexture = stripe(Black);
+    Shoot();
+    EXPECT_EQ(At(-9.5f, 0), Red);
+
+    app.NodeAt("Camera")->SetX(2);
+    Shoot();
+    EXPECT_EQ(At(6.5f, 0), Red);
+    EXPECT_EQ(At(8.5f, 0), Black);
+    EXPECT_EQ(At(0, 0), White);
+    EXPECT_EQ(At(-9.5f, 0), Blue);
+}
+
+TEST_F(ImageEffects, MetaBallJoinsDropsThatAreNearAndNothingElse) {
+    ShowThrough(
+        "MetaBall: {MetaBallShader: Material/MetaBall, ReplaceShader: Material/LiquidSpot,"
+        " SplashMat: Material/Splash, LiquidCamera: Liquid, RegularCamera: .}",
+        R"(
+- {name: Liquid, Camera: {Background: clear}}
+- {at: [-6, 0], SpriteRenderer: &drop {Sprite: Sprite/Square, Size: [4, 4], Material: Material/Splash}}
+- {at: [-3.7, 0], SpriteRenderer: *drop}
+- {at: [6, 0], SpriteRenderer: *drop})");
+    EXPECT_FALSE(app.Get<Camera>("Liquid")->IsEnabled());
+    EXPECT_THAT(At(-4.85f, 0), IsAbout(60, 60, 60));
+    EXPECT_EQ(At(7.25f, 0), Green);
+    EXPECT_EQ(At(0, 0), Green);
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "passport/windows/common_panels.h"
 
 #include "engine/scene/type_info.h"
+#include "passport/windows/vt_win_manager.h"
 
 namespace passport {
 
@@ -14,6 +15,26 @@ void TipPanel::Describe(engine::TypeInfo<TipPanel>& type) {
 
 void LoadingWindow::Describe(engine::TypeInfo<LoadingWindow>& type) {
     type.Base<SpinnerView>();
+}
+
+void LoadingWindow::ShowInPlace() {
+    GetNode().SetActive(true);
+    OnInit();
+    OnShow({});
+}
+
+void LoadingWindow::HideInPlace() {
+    GetNode().SetActive(false);
+    OnClose();
+}
+
+void LoadingWindow::GiveUp(std::string message) {
+    if (WinName().empty()) {
+        VTWinManager::Instance().ShowMessage(std::move(message));
+        HideInPlace();
+    } else {
+        SpinnerView::GiveUp(std::move(message));
+    }
 }
 
 void VTFadeImage::Describe(engine::TypeInfo<VTFadeImage>& type) {

@@ -14,10 +14,17 @@ public:
     static void Describe(engine::TypeInfo<TipPanel>& type);
 };
 
-/// The window "WaitForNet". Data calls it VTLoadingWindow.
+/// The window "WaitForNet", or a part of another window. Data calls it VTLoadingWindow.
 class LoadingWindow final : public platform_sdk::SpinnerView {
 public:
     static void Describe(engine::TypeInfo<LoadingWindow>& type);
+
+    // For one that is a part of another window, and so unknown to the manager.
+    void ShowInPlace();
+    void HideInPlace();
+
+private:
+    void GiveUp(std::string message) override;
 };
 
 /// An image with a gradient of opacity.

@@ -7,14 +7,15 @@
 
 namespace platform_sdk {
 
-void DrawQrCode(engine::Image& image, std::string_view text, int pixels) {
-    const base::QrBitmap symbol = base::EncodeQrCode(
-        text, {.level = base::QrErrorCorrection::L, .width = pixels, .height = pixels});
+void DrawQrCode(engine::Image& image, std::string_view text, QrStyle style) {
+    constexpr int pixels = 101;
+    const base::QrBitmap symbol =
+        base::EncodeQrCode(text, {.level = style.level, .width = pixels, .height = pixels});
 
     engine::Bitmap bitmap(symbol.width, symbol.height, {255, 255, 255, 255});
     for (int y = 0; y < symbol.height; ++y) {
         for (int x = 0; x < symbol.width; ++x) {
-            if (symbol.IsDark(x, y)) {
+            if (style.isTurned ? symbol.IsDark(symbol.width - 1 - y, x) : symbol.IsDark(x, y)) {
                 bitmap.At(x, y) = {0, 0, 0, 255};
             }
         }

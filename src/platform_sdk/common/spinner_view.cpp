@@ -45,9 +45,13 @@ void SpinnerView::OnFrame() {
     m_WaitTimer += seconds;
     if (m_WaitTimer >= m_DefaultTime) {
         m_bHasShow = false;
-        Windows().ShowToast("网络访问超时");
-        CloseUI();
+        GiveUp("网络访问超时");
     }
+}
+
+void SpinnerView::GiveUp(std::string message) {
+    Windows().ShowToast(std::move(message));
+    CloseUI();
 }
 
 }  // namespace platform_sdk

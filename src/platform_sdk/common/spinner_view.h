@@ -16,6 +16,8 @@ public:
 
 protected:
     virtual void ReportMissingPart(const std::string& message) const;
+    /// No answer has come in time.
+    virtual void GiveUp(std::string message);
 
 private:
     engine::Ref<engine::Node> m_LoadingTransform;

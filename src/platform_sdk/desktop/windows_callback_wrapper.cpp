@@ -2,6 +2,7 @@
 
 #include "platform_sdk/callback_wrapper.h"
 #include "platform_sdk/channel_utils.h"
+#include "platform_sdk/desktop/pay/order_service.h"
 #include "platform_sdk/desktop/reports/data_reporter.h"
 #include "platform_sdk/desktop/reports/narwen_sdk_adapter.h"
 #include "platform_sdk/desktop/services/questionnaire_manager.h"
@@ -39,6 +40,7 @@ std::string FailureText(int code, const std::string& msg, int channelCode) {
 }
 
 void EndPayment(void (CallbackWrapper::*result)(const OptionalText&), const PayResult& payResult) {
+    OrderService::Instance().IS_PAYING = false;
     (Receiver().*result)(payResult.ToJson());
 }
 

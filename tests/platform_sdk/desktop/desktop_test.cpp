@@ -1,9 +1,12 @@
 #include "desktop_test.h"
 
+#include <zbar.h>
+
 #include <thread>
 
 #include "base/encoding.h"
 #include "base/text.h"
+#include "engine/render/graphics.h"
 
 namespace platform_sdk {
 
@@ -85,6 +88,21 @@ std::vector<Json> DesktopTest::Traces() {
         });
     }
     return ordered;
+}
+
+std::string CodeOnScreen() {
+    const engine::Bitmap screen = engine::The<engine::Graphics>().Capture();
+    std::vector<std::uint8_t> grey;
+    for (const engine::Pixel& pixel :
+         std::span(screen.Pixels(), screen.Width() * screen.Height())) {
+        grey.push_back(pixel.g);
+    }
+    zbar::Image image(screen.Width(), screen.Height(), "Y800", grey.data(), grey.size());
+    zbar::ImageScanner scanner;
+    // A random code may happen to hold a bar code.
+    scanner.set_config(zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
+    scanner.set_config(zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_ENABLE, 1);
+    return scanner.scan(image) == 1 ? image.symbol_begin()->get_data() : "";
 }
 
 std::string KeysOf(const Json& object) {

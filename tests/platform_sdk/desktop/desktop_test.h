@@ -50,6 +50,9 @@ protected:
     support::Playtest game;
 };
 
+/// What a phone reads off the screen; empty unless it finds exactly one code.
+std::string CodeOnScreen();
+
 /// The keys of an object, in order, with blanks between them.
 std::string KeysOf(const base::Json& object);
 

@@ -1,9 +1,6 @@
-#include <zbar.h>
-
 #include "base/settings_store.h"
 #include "base/text.h"
 #include "desktop_test.h"
-#include "engine/render/graphics.h"
 #include "engine/ui/selectable.h"
 #include "passport/windows/vt_win_manager.h"
 #include "platform_sdk/desktop/qr_login/qr_code_service.h"
@@ -26,18 +23,6 @@ protected:
         return game.Number(layer + ":CanvasGroup.Alpha") > 0 ? TextAt(layer + "/ScanTipText") : "";
     }
 };
-
-std::string CodeOnScreen() {
-    const engine::Bitmap screen = engine::The<engine::Graphics>().Capture();
-    std::vector<std::uint8_t> grey;
-    for (const engine::Pixel& pixel :
-         std::span(screen.Pixels(), screen.Width() * screen.Height())) {
-        grey.push_back(pixel.g);
-    }
-    zbar::Image image(screen.Width(), screen.Height(), "Y800", grey.data(), grey.size());
-    zbar::ImageScanner scanner;
-    return scanner.scan(image) == 1 ? image.symbol_begin()->get_data() : "";
-}
 
 TEST_F(QrLoginWindow, APhoneThatScansTheScreenLogsThePlayerIn) {
     OpenQrWindow();

@@ -81,8 +81,8 @@ TEST_F(Reports, AFailedLoginIsToldToTheGameAndBothServices) {
 
 TEST_F(Reports, APayResultRefersToTheLatestOrder) {
     Init();
-    CurrentPayment::Instance().currentPayInfo = {.PayAmount = 101, .GameTradeNo = "g1"};
-    CurrentPayment::Instance().createOrderResponse.Data.emplace().TradeNo = "z1";
+    CurrentPayment::Instance().record.currentPayInfo = {.PayAmount = 101, .GameTradeNo = "g1"};
+    CurrentPayment::Instance().record.createOrderResponse.Data.emplace().TradeNo = "z1";
     EXPECT_CALL(callback, OnPayCancel(testing::FieldsAre(2100, OptionalText("Pay canceled"),
                                                          OptionalText("g1"), OptionalText("z1"),
                                                          testing::_, testing::_)));

@@ -14,6 +14,7 @@
 #include "platform_sdk/desktop/config/game_config_manager.h"
 #include "platform_sdk/desktop/http/http_client.h"
 #include "platform_sdk/desktop/http/http_request_params.h"
+#include "platform_sdk/desktop/pay/order_service.h"
 #include "platform_sdk/desktop/qr_login/qr_code_scan_utils.h"
 #include "platform_sdk/desktop/ui/lopper.h"
 #include "platform_sdk/error_code.h"
@@ -53,11 +54,12 @@ void PassportAdapter::Logout(bool needReLogin) {
 }
 
 void PassportAdapter::Pay(const PayInfo& payInfo) {
-    CurrentPayment::Instance().currentPayInfo = payInfo;
+    OrderService::Instance().CreateOrder(std::nullopt, payInfo, OnOrderCreated);
 }
 
 void PassportAdapter::OnOrderCreated(const PayInfo& payInfo, const CreateOrderResponse& response) {
-    CurrentPayment::Instance().createOrderResponse = response;
+    // Not before now: a refused payment must not lend its name to the one that is on screen.
+    CurrentPayment::Instance().record = {payInfo, response};
 
     passport::OrderBean order;
     order.PassportId = payInfo.Uid.value_or("");

@@ -8,10 +8,14 @@
 
 namespace platform_sdk {
 
-/// The latest payment through the passport, to which its pay results refer.
+/// The latest order made for the passport, to which its pay results refer.
 struct CurrentPayment final : Singleton<CurrentPayment> {
-    PayInfo currentPayInfo;
-    CreateOrderResponse createOrderResponse;
+    struct Record {
+        PayInfo currentPayInfo;
+        CreateOrderResponse createOrderResponse;
+    };
+
+    Record record;
 };
 
 /// Base of the adapters of the maker's own channels, which leave the work to the passport client.

@@ -1,5 +1,6 @@
 #include "platform_sdk/desktop/channels/vt_callback_impl.h"
 
+#include "engine/core/errors.h"
 #include "passport/user_account_db.h"
 #include "passport/vt_config.h"
 #include "platform_sdk/base64_utils.h"
@@ -8,6 +9,8 @@
 #include "platform_sdk/desktop/config/built_in_config.h"
 #include "platform_sdk/desktop/config/channel_config_manager.h"
 #include "platform_sdk/desktop/http/auth_service.h"
+#include "platform_sdk/desktop/pay/qr_code_pay_model.h"
+#include "platform_sdk/desktop/pay/search_order.h"
 #include "platform_sdk/desktop/qr_login/qr_code_login_auth_info_manager.h"
 #include "platform_sdk/desktop/qr_login/qr_code_scan_utils.h"
 #include "platform_sdk/desktop/qr_login/qr_code_service.h"
@@ -30,14 +33,25 @@ WindowsCallbackWrapper& Relay() {
 void RelayPayResult(void (WindowsCallbackWrapper::*outcome)(const PayInfo&, const PayResult&),
                     int code, const char* msg) {
     // A copy, since the game may begin another payment as soon as it hears of this one.
-    const PayInfo payInfo = CurrentPayment::Instance().currentPayInfo;
+    const auto [payInfo, response] = CurrentPayment::Instance().record;
     const PayResult result{
         .Code = code,
         .Msg = msg,
         .GameTradeNo = payInfo.GameTradeNo,
-        .ZrTradeNo = CurrentPayment::Instance().createOrderResponse.GetTradeNo(),
+        .ZrTradeNo = response.GetTradeNo(),
     };
     (Relay().*outcome)(payInfo, result);
+}
+
+/// Has the results that `verdict` reports refer to the order that is current now, even if the game
+/// has made another by the time of the answer.
+std::function<void()> AboutCurrentOrder(passport::SearchOrderStatusCallback verdict) {
+    return [searched = CurrentPayment::Instance().record, verdict = std::move(verdict)] {
+        CurrentPayment::Record& current = CurrentPayment::Instance().record;
+        const CurrentPayment::Record latest = std::exchange(current, searched);
+        engine::Guarded(nullptr, verdict);
+        current = latest;
+    };
 }
 
 /// It may have been stored as an object or as the text of one.
@@ -159,16 +173,20 @@ void VTCallbackImpl::ScanQrCodeLogin() {
 }
 
 std::string VTCallbackImpl::GetZRPayQrCodeUrl() {
-    return "";
+    return QrCodePayModel::GetOrRefreshQrCodePayUrl(
+        CurrentPayment::Instance().record.currentPayInfo);
 }
 
-std::string VTCallbackImpl::GetZRPayQrCodeStatusUrl(const std::string&) {
-    return "";
+std::string VTCallbackImpl::GetZRPayQrCodeStatusUrl(const std::string& currentQrCode) {
+    return QrCodePayModel::GetFetchQrCodePayStatusUrl(currentQrCode);
 }
 
-void VTCallbackImpl::SearchZROrderStatus(const std::string&, passport::SearchOrderStatusCallback,
+void VTCallbackImpl::SearchZROrderStatus(const std::string& zrTradeNo,
+                                         passport::SearchOrderStatusCallback statusSuccessCallback,
                                          passport::SearchOrderStatusCallback statusFailCallback) {
-    statusFailCallback();
+    SearchOrderPresenter::SearchOrder(zrTradeNo,
+                                      AboutCurrentOrder(std::move(statusSuccessCallback)),
+                                      AboutCurrentOrder(std::move(statusFailCallback)));
 }
 
 VantorelAccountData VTCallbackImpl::GetQrLoginAccountData() {

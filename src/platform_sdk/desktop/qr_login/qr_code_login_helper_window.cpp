@@ -21,12 +21,16 @@ void QrCodeLoginHelperWindow::OnInit() {
     if (!file) {
         return;
     }
-    ZRLog::Error("fileUrl = " + file->path.string());
+    LogPicture("fileUrl = " + file->path.string());
     // A damaged picture leaves the template's own, and the window opens all the same.
     engine::Guarded(this, [&] {
         const auto picture = std::make_shared<engine::Texture>(engine::Bitmap::Load(file->path));
         Part<engine::Image>("BackGround/CoverImage")->SetSprite(engine::Sprite::Of(picture));
     });
+}
+
+void QrCodeLoginHelperWindow::LogPicture(const std::string& line) const {
+    ZRLog::Error(line);
 }
 
 }  // namespace platform_sdk

@@ -13,6 +13,9 @@ public:
     void OnInit() override;
     void OnShow(const UserData&) override {}
     void OnClose() override {}
+
+protected:
+    virtual void LogPicture(const std::string& line) const;
 };
 
 }  // namespace platform_sdk

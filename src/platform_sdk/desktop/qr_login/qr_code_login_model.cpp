@@ -4,21 +4,10 @@
 #include "platform_sdk/desktop/http/http_client.h"
 #include "platform_sdk/desktop/http/http_request_params.h"
 #include "platform_sdk/desktop/http/service_api.h"
+#include "platform_sdk/desktop/qr_login/qr_code_wire.h"
 #include "platform_sdk/desktop/ui/lopper.h"
-#include "platform_sdk/desktop/windows_api.h"
 
 namespace platform_sdk {
-namespace {
-
-HttpRequestParams DeviceParams() {
-    HttpRequestParams params;
-    params.AddParam("zrAppId", ChannelConfig().GetZrAppId());
-    params.AddParam("deviceId", WindowsApi::Instance().GetDeviceId());
-    params.AddParam("ts", TimeStamp::UnixSeconds());
-    return params;
-}
-
-}  // namespace
 
 void QrCodeLoginModel::GetOrRefreshLoginQrCode(MsgCallBack callback) {
     const std::string url = DeviceParams().SignedUrl(ServiceApi::GetOrRefreshLoginQrCodeUrl());
@@ -32,12 +21,8 @@ void QrCodeLoginModel::FetchQrCodeLoginStatus(const std::string& qrCode,
     HttpRequestParams params = DeviceParams();
     params.AddParam("qrcode", qrCode);
     params.AddParam("previousStatus", currentStatus);
-    const auto toastAndFail = [onFailure](const UserData& text) {
-        HttpClient::ShowErrorToast(text);
-        onFailure();
-    };
     Lopper::Run(HttpClient::Get(params.SignedUrl(ServiceApi::FetchQrCodeLoginStatusUrl()),
-                                std::move(callback), toastAndFail));
+                                std::move(callback), ToastAndThen(std::move(onFailure))));
 }
 
 void QrCodeLoginModel::InvalidQrCode(const OptionalText& currentQrCode, MsgCallBack callback) {

@@ -2,9 +2,9 @@
 
 #include "engine/core/errors.h"
 #include "platform_sdk/common/redaction.h"
-#include "platform_sdk/desktop/http/responses.h"
 #include "platform_sdk/desktop/qr_login/qr_code_login_model.h"
 #include "platform_sdk/desktop/qr_login/qr_code_login_window.h"
+#include "platform_sdk/desktop/qr_login/qr_code_wire.h"
 #include "platform_sdk/zr_log.h"
 
 namespace platform_sdk {
@@ -12,18 +12,7 @@ namespace {
 
 using base::Json;
 
-/// The data of an answer; nothing for a refusal. Throws for one that cannot be read.
-std::optional<Json> DataOf(const std::string& answer) {
-    const Json json = Json::ParseObject(answer);
-    if (json["code"].IfString() != "0") {
-        ZRLog::Info("Get qr code login error code:" + TextOrNone(json["code"]).value_or(""));
-        return std::nullopt;
-    }
-    if (!json["data"].IsObject()) {
-        throw base::JsonError("The QR-code service's answer has no data");
-    }
-    return json["data"];
-}
+constexpr const char* RefusalLine = "Get qr code login error code:";
 
 }  // namespace
 
@@ -36,7 +25,7 @@ void QrCodeLoginPresenter::GetOrRefreshLoginQrCode(bool isRefresh) const {
 }
 
 OptionalText QrCodeLoginPresenter::TakeCode(const std::string& answer) const {
-    const std::optional<Json> data = DataOf(answer);
+    const std::optional<Json> data = DataOf(answer, RefusalLine);
     if (!data) {
         return std::nullopt;
     }
@@ -62,7 +51,7 @@ void QrCodeLoginPresenter::TakeStatus(const std::string& qrCode, const std::stri
     if (window->currentQrCode != qrCode) {
         return;
     }
-    if (const std::optional<Json> data = DataOf(answer)) {
+    if (const std::optional<Json> data = DataOf(answer, RefusalLine)) {
         window->ShowQrCodeLoginStatus(data->Dump());
     }
 }

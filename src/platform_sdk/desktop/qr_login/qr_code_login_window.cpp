@@ -1,9 +1,6 @@
 #include "platform_sdk/desktop/qr_login/qr_code_login_window.h"
 
-#include <fmt/format.h>
-
 #include "base/clock.h"
-#include "engine/render/text/markup.h"
 #include "engine/scene/type_info.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -28,8 +25,6 @@ using base::Json;
 using engine::CanvasGroup;
 
 constexpr const char* RefreshCaption = "刷新二维码";
-/// Nobody has the phone ready sooner.
-constexpr float SecondsBeforePolling = 3;
 
 }  // namespace
 
@@ -80,8 +75,7 @@ void QrCodeLoginWindow::OnShow(const UserData&) {
     const QrCodeService& service = QrCodeService::Instance();
     SetTitle(service.AppName ? "请使用《" + *service.AppName + "》手游扫码授权登录"
                              : "请使用手游扫码授权登录");
-    OfferDownload(fmt::format("请使用<color=#080404> 【{0}】 </color>扫码授权登录",
-                              engine::EscapeMarkup(service.AppName.value_or(""))));
+    OfferDownload();
     autoLoginToogle->SetOn(QrCodeScanUtils::Instance().IsAutoLogin);
 
     // Should no new code come, the last showing's dead one must not stand in for it.

@@ -63,11 +63,13 @@ void QrCodeView::SetTitle(const std::string& text) {
     tipHelperCanvas->SetAlpha(0);
 }
 
-void QrCodeView::OfferDownload(const std::string& caption) {
+void QrCodeView::OfferDownload() {
     downloadUrl = QrCodeService::Instance().AppDownloadUrl;
     Offer(*downloadCanvas, !downloadUrl.value_or("").empty());
     if (downloadUrl) {
-        downloadText->SetText(caption);
+        const std::string app =
+            engine::EscapeMarkup(QrCodeService::Instance().AppName.value_or(""));
+        downloadText->SetText("请使用<color=#080404> 【" + app + "】 </color>扫码授权登录");
     }
 }
 

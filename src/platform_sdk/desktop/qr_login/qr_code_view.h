@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform_sdk/common/base_view.h"
+#include "platform_sdk/common/scan_status.h"
 
 namespace engine {
 class CanvasGroup;
@@ -12,16 +13,6 @@ class Text;
 }  // namespace engine
 
 namespace platform_sdk {
-
-/// What the QR-code service says of a code.
-struct ScanStatus {
-    static constexpr const char* Waiting = "0";
-    static constexpr const char* Scanned = "1";
-    static constexpr const char* Confirmed = "2";
-    static constexpr const char* Expired = "11";
-    static constexpr const char* Refused = "12";
-    static constexpr const char* Failed = "13";
-};
 
 /// Base of a window with a code for the mobile app: the code itself, the layer that tells its
 /// status, the title with its help button, and the link to the app's download page.
@@ -35,14 +26,16 @@ protected:
     static constexpr const char* SuccessIcon = "Sprites/ZRQrCodeScanSuccess";
     static constexpr const char* TimeoutIcon = "Sprites/ZRQrCodeScanTimeout";
     static constexpr const char* FailureIcon = "Sprites/ZRQrCodeScanFailure";
+    /// Nobody has the phone ready sooner.
+    static constexpr float SecondsBeforePolling = 3;
 
     /// Shows a group and lets it be used, or neither.
     static void Offer(engine::CanvasGroup& group, bool isOffered);
 
     /// The help button and its tip move along with the title's end.
     void SetTitle(const std::string& text);
-    /// Offers the link if the game configuration has an address, which `caption` needs too.
-    void OfferDownload(const std::string& caption);
+    /// Offers the link if the game configuration has an address.
+    void OfferDownload();
 
     void DrawCode(const std::string& content);
     void ClearCode();

@@ -8,6 +8,7 @@
 #include "shell/files/policy_site.h"
 #include "shell/files/web_failure.h"
 #include "shell/flow/login_panel.h"
+#include "shell/input/mobile_input_system.h"
 #include "world/camera/black_edge_canvas.h"
 #include "world/camera/cameras_controller.h"
 
@@ -112,6 +113,9 @@ void GameFiles::ClearSave() {
 
 void GameFiles::SetInputSetting(InputSetting setting) {
     Store(saveFile.inputSetting, setting);
+    if (MobileInputSystem::Instance) {
+        MobileInputSystem::Instance->InputSettingReset();
+    }
 }
 
 void GameFiles::SetFullScreen(bool full) {

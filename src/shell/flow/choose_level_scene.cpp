@@ -3,6 +3,7 @@
 #include "engine/scene/node_path.h"
 #include "engine/scene/type_info.h"
 #include "shell/flow/game_manager.h"
+#include "shell/ui/base_panel.h"
 #include "shell/ui/panel_manager.h"
 #include "world/colour/color_manager.h"
 #include "world/player/player.h"
@@ -31,7 +32,14 @@ void ChooseLevelScene::OnStart() {
     if (game && game->currentScene == GameManager::SceneType::ChooseLevel) {
         SetPlayerPosition(*game);
     }
-    After(ControlTipDelay, ShowControlTip);
+    After(ControlTipDelay, [this] { ShowControlTip(); });
+}
+
+void ChooseLevelScene::OnDestroy() {
+    // The back key leaves the scene even while the tip is open, and panels outlive scenes.
+    if (controlTip && controlTip->Active() && PanelManager::Instance) {
+        controlTip->DestroyPanel(0);
+    }
 }
 
 void ChooseLevelScene::SetPlayerPosition(const GameManager& game) {
@@ -67,7 +75,7 @@ Routine ChooseLevelScene::WalkIn() {
 
 void ChooseLevelScene::ShowControlTip() {
     if (GameManager::Instance && !GameManager::Instance->ControlTip()) {
-        PanelManager::Instance->LoadPanel("TipControlPanel", ControlTipLayer);
+        controlTip = PanelManager::Instance->LoadPanel("TipControlPanel", ControlTipLayer);
     }
 }
 

@@ -8,6 +8,7 @@ class Player;
 
 namespace shell {
 
+class BasePanel;
 class GameManager;
 
 /// Opens the chapter selection: puts the figure where the player left off, and shows the controls
@@ -15,13 +16,15 @@ class GameManager;
 class ChooseLevelScene final : public Component {
 public:
     void OnStart() override;
+    void OnDestroy() override;
 
 private:
     void SetPlayerPosition(const GameManager& game);
     Routine WalkIn();
-    static void ShowControlTip();
+    void ShowControlTip();
 
     Ref<world::Player> player;
+    Ref<BasePanel> controlTip;
 };
 
 }  // namespace shell

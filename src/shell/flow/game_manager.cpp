@@ -4,6 +4,7 @@
 #include "engine/core/application.h"
 #include "engine/scene/type_info.h"
 #include "shell/input/input_detector.h"
+#include "shell/input/mobile_input_system.h"
 #include "shell/ui/panel_manager.h"
 #include "world/camera/black_edge_canvas.h"
 
@@ -187,6 +188,10 @@ void GameManager::EndFinalPerformance(float time) {
 
 void GameManager::HideUI() {
     isUIHide = true;
+    if (MobileInputSystem::Instance) {
+        MobileInputSystem::Instance->InputValueReset();
+        MobileInputSystem::Instance->SetActive(false);
+    }
     if (PanelManager::Instance) {
         PanelManager::Instance->PauseButtonEnable(false);
     }
@@ -195,6 +200,9 @@ void GameManager::HideUI() {
 void GameManager::ShowUI() {
     isUIHide = false;
     const bool isInMenu = currentScene == SceneType::MainMenu;
+    if (MobileInputSystem::Instance) {
+        MobileInputSystem::Instance->SetActive(!isInMenu);
+    }
     if (PanelManager::Instance) {
         PanelManager::Instance->PauseButtonEnable(!isInMenu &&
                                                   currentScene != SceneType::StrangeDoor);

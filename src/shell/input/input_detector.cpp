@@ -1,6 +1,7 @@
 #include "shell/input/input_detector.h"
 
 #include "engine/input/input.h"
+#include "shell/input/mobile_input_system.h"
 #include "world/player/player.h"
 
 namespace shell {
@@ -15,9 +16,11 @@ bool InputDetector::IsJoystickDetected() {
 
 void InputDetector::UpdateInput() {
     const Input& input = The<Input>();
-    jump.Sample(input.IsHeld("Jump"));
-    operate.Sample(input.IsHeld("Operate"));
-    const float horizontal = input.Axis("Horizontal");
+    const Ref<MobileInputSystem> touch = MobileInputSystem::Instance;
+    jump.Sample(input.IsHeld("Jump") || (touch && touch->IsJump()));
+    operate.Sample(input.IsHeld("Operate") || (touch && touch->IsOperate()));
+    const float horizontal =
+        input.Axis("Horizontal") + (touch ? glm::sign(touch->MoveHorizontal()) : 0);
     horizontalRaw = ReverseControl ? -horizontal : horizontal;
 }
 

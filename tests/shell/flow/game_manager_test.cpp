@@ -21,6 +21,7 @@ TEST_F(GameManagerTest, ASecondSetOfManagersLeavesTheFirstInCharge) {
 
 TEST_F(GameManagerTest, ALevelLoadsBehindItsCardWhileTheFigureIsHeld) {
     Play(R"(start MainMenu
+            call GameManager.Helped true
             call GameManager.GameStart
             wait 0.9
             expect scene == MainMenu

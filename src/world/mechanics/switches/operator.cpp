@@ -16,13 +16,13 @@
 namespace world {
 namespace {
 
-std::vector<Ref<OperatorCollider>> SwitchesUnderPointer() {
+std::vector<Ref<OperatorCollider>> SwitchesAt(Vec2 pixel) {
     std::vector<Ref<OperatorCollider>> switches;
     const Ref<Camera> camera = Camera::Main();
     if (!camera) {
         return switches;
     }
-    const Vec2 point = camera->ScreenToWorld(The<Input>().Pointer().Position());
+    const Vec2 point = camera->ScreenToWorld(pixel);
     for (const Ref<Collider>& collider : The<Physics>().OverlapPoint(point)) {
         if (const auto found = collider->GetNode().GetComponent<OperatorCollider>()) {
             switches.push_back(found);
@@ -74,8 +74,8 @@ Color Operator::ToColor(Signal signal) {
     return index < Colors.size() ? Colors[index] : Color{0, 0, 0, 0};
 }
 
-bool Operator::IsHitOperator() {
-    return !SwitchesUnderPointer().empty();
+bool Operator::IsHitOperator(Vec2 pixel) {
+    return !SwitchesAt(pixel).empty();
 }
 
 void Operator::OnLoad() {
@@ -99,10 +99,11 @@ void Operator::OnFrame() {
 
 bool Operator::IsTapped() const {
     const Ref<shell::PanelManager> panels = shell::PanelManager::Instance;
-    if (!The<Input>().Pointer().WentDown() || !panels || panels->IsPointerOverEntity()) {
-        return false;
-    }
-    return std::ranges::count(SwitchesUnderPointer(), OperatorCollider) > 0;
+    // Any finger counts, since the first may be resting on the joystick.
+    return std::ranges::any_of(The<Input>().Pointer().Events(), [&](const PointerInput& event) {
+        return event.kind == PointerInput::Kind::Down && panels && !panels->IsPointerOverEntity() &&
+               std::ranges::count(SwitchesAt(event.position), OperatorCollider) > 0;
+    });
 }
 
 bool Operator::IsReady() const {

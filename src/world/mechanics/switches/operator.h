@@ -30,8 +30,8 @@ public:
 
     static void Describe(TypeInfo<Operator>& type);
     static Color ToColor(Signal signal);
-    /// Whether the pointer is on any switch.
-    static bool IsHitOperator();
+    /// Whether any switch lies under that pixel of the screen.
+    static bool IsHitOperator(Vec2 pixel);
 
     /// With `check`, only if the figure stands here, may operate, and the switch has cooled down.
     void Operate(bool check);

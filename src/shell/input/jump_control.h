@@ -7,8 +7,8 @@ namespace shell {
 
 class InputSystemController;
 
-/// Base of what is pressed to jump. It stretches the shortest tap over a physics step, since that is
-/// when the figure looks at its input.
+/// Base of what is pressed to jump. It stretches the shortest tap over a physics step, since that
+/// is when the figure looks at its input.
 class JumpControl : public Component, public PressHandler {
 public:
     void OnPointerUp(const PointerEvent&) override { isReleased = true; }

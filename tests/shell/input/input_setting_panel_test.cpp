@@ -13,7 +13,9 @@ protected:
                 wait 0.6)");
     }
 
-    void Close() { Play("click InputSettingPanel/Back \n until InputSettingPanel:exists == false"); }
+    void Close() {
+        Play("click InputSettingPanel/Back \n until InputSettingPanel:exists == false");
+    }
 };
 
 TEST_F(TouchSettings, DraggedButtonsStayInTheirHalvesAndSurviveARestart) {

@@ -3,8 +3,8 @@
 #include "base/files.h"
 #include "engine/input/simulated_input.h"
 #include "engine/render/camera.h"
-#include "touch_test.h"
 #include "support/source_folder.h"
+#include "touch_test.h"
 
 namespace shell {
 namespace {
@@ -125,7 +125,8 @@ TEST_F(TouchControls, ASecondFingerOnASwitchWorksItAndDoesNotJump) {
 
 TEST_F(TouchControls, NothingStaysHeldAfterTheControlsWereAway) {
     StartOnFlatGround();
-    const std::string holdBoth = "finger 1 down MoveKnob\n finger 1 move 30 0\n finger 2 down JumpKey";
+    const std::string holdBoth =
+        "finger 1 down MoveKnob\n finger 1 move 30 0\n finger 2 down JumpKey";
     const std::string liftBoth = "finger 1 up \n finger 2 up";
     const std::string expectRest =
         "expect MobileInputSystem.IsJump == false \n expect MobileInputSystem.MoveHorizontal == 0";

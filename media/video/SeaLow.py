@@ -1,0 +1,7 @@
+"""A trough that lets the boat down."""
+
+from _sea import SECONDS, SIZE, sea  # noqa: F401
+
+
+def frame(t):
+    return sea(t, swell=-2.2)

@@ -2,6 +2,7 @@
 #include "engine/scene/template.h"
 #include "replay/command.h"
 #include "replay/driver.h"
+#include "shell/audio/audio_manager.h"
 #include "shell/audio/audio_player.h"
 #include "shell/flow/game_manager.h"
 #include "shell/flow/start_up.h"
@@ -99,6 +100,7 @@ const Command start("start", [](Driver& driver, const Arguments& arguments) {
         game.LoginSuccssfully = place->kind != SceneType::StartScene;
         MoveTo(*place, game);
     }
+    shell::AudioManager::Instance->SetPerformance(game.currentScene == SceneType::Perfromance);
     game.LoadSceneDirectly(scene);
     driver.Step(2);
 

@@ -4,4 +4,4 @@ from _sea import SECONDS, SIZE, sea  # noqa: F401
 
 
 def frame(t):
-    return sea(t, swell=-2.2)
+    return sea(t, swell=-1.6)

@@ -33,7 +33,8 @@ public:
     void OnStart() override;
     void OnFrame() override;
 
-    /// A sprite with a box collider, a rigid body, and "_Aspect" and "_BlurEdgeSize" in its material.
+    /// A sprite with a box collider, a rigid body, and "_Aspect" and "_BlurEdgeSize" in its
+    /// material.
     Asset<Template> BrickPrefab;
     // Of a brick's x scale.
     float MinWidth = 0;

@@ -22,7 +22,8 @@ struct Subtitle {
     /// A note for whoever edits the scene. What is shown comes from `key`.
     std::string text;
     std::string key;
-    /// How long the line stands: by the clock with `autoNext`, and else in seconds of walking right.
+    /// How long the line stands: by the clock with `autoNext`, and else in seconds of walking
+    /// right.
     float time = 0;
     /// The entry of the scene's AudioController that starts with the line.
     std::string audioName;

@@ -224,8 +224,13 @@ void Canvas::FillView() {
 }
 
 Rect Canvas::ViewPixels() const {
-    return mode == CanvasMode::Camera && ViewCamera ? ViewCamera->PixelRect()
-                                                    : Rect{{0, 0}, Vec2(The<Screen>().Size())};
+    // Between black bands a camera's view has another shape than the screen.
+    if (mode == CanvasMode::Camera) {
+        if (const Ref<Camera> camera = ViewCamera ? ViewCamera : Camera::Main()) {
+            return camera->PixelRect();
+        }
+    }
+    return {{0, 0}, Vec2(The<Screen>().Size())};
 }
 
 Ref<Camera> Canvas::WorldCamera() const {

@@ -87,6 +87,15 @@ TEST_F(ChapterSelection, ItsWalkthroughsLeadFromEachChapterToTheNext) {
     }
 }
 
+TEST_F(ChapterSelection, AJumpFromTheRoadLeadsIntoAPassedChapter) {
+    Arrive({9, 0, true});
+    game.Play(R"(hold right
+                 until Player:x > 0.8
+                 release right
+                 tap jump
+                 until scene == Level3-1)");
+}
+
 TEST_F(ChapterSelection, TheControlTipDoesNotFollowThePlayerToTheMainMenu) {
     game.Play(R"(call GameManager.ControlTip false
                  until TipControlPanel:exists == true within 0.6

@@ -29,7 +29,7 @@ std::optional<std::string> Objection(const Arguments& arguments) {
 }
 
 const Command print("print", [](Driver& driver, const Arguments& arguments) {
-    driver.Output() << Query(arguments.Word(0)) << '\n';
+    driver.Output() << Query(arguments.Word(0)) << std::endl;
 });
 
 const Command expect("expect", [](Driver&, const Arguments& arguments) {

@@ -206,6 +206,7 @@ void Scenes::ChangeScene(PendingScene& next) {
     DestroyChildren(*scene);
     Bury(std::exchange(scene, std::move(root)));
     activeName = next.Name();
+    base::LogInfo("Scene {}", activeName);
     scene->SetActive(true);
 }
 

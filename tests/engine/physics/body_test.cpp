@@ -112,12 +112,13 @@ TEST_F(Bodies, SeamsInAWallDoNotCutAJumpShort) {
         const auto body = app.Get<RigidBody>("Figure");
         body->Velocity.y = 10.5f;
         float peak = 0;
-        FeelerOn("Figure").inStep = [&] {
+        Feeler& figure = FeelerOn("Figure");
+        figure.inStep = [&] {
             body->Velocity = {5, body->Velocity.y - 25 * Time::StepLength};
             peak = std::max(peak, PositionOf("Figure").y - 0.5f);
         };
         app.Run(0.6);
-        FeelerOn("Figure").inStep = [] {};  // this scene still runs the frame that loads the next
+        figure.inStep = [] {};  // this scene still runs the frame that loads the next
         EXPECT_NEAR(peak, 2.1, 0.1) << "seam at " << seam;
     }
 }

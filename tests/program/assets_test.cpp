@@ -1,0 +1,82 @@
+// Whatever code or data names must exist. Language keys have a test of their own.
+
+#include <gmock/gmock.h>
+
+#include <regex>
+
+#include "base/files.h"
+#include "engine/scene/resources.h"
+#include "support/game/playtest.h"
+#include "support/source_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> FilesBelow(const fs::path& folder, std::string_view extension) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(support::SourceFolder() / folder)) {
+        if (entry.path().extension() == extension) {
+            files.push_back(entry.path());
+        }
+    }
+    return files;
+}
+
+/// The first group of every match in those files, with a file that holds it.
+std::map<std::string, fs::path> Named(const std::vector<fs::path>& files, std::string_view hint,
+                                      const std::string& pattern) {
+    const std::regex expression(pattern);
+    std::map<std::string, fs::path> names;
+    for (const fs::path& file : files) {
+        std::istringstream lines(*base::ReadFile(file));
+        for (std::string line; std::getline(lines, line);) {
+            std::smatch match;
+            if (line.find(hint) != line.npos && std::regex_search(line, match, expression)) {
+                names[match[1]] = file;
+            }
+        }
+    }
+    EXPECT_FALSE(names.empty()) << pattern << " no longer finds anything";
+    return names;
+}
+
+bool IsAsset(std::initializer_list<std::string> names, std::string_view extension) {
+    return std::ranges::any_of(names, [&](const std::string& name) {
+        return engine::The<engine::Resources>().Find(name, extension).has_value();
+    });
+}
+
+// Loading a scene checks every component, field, operation, reference and resource in it.
+TEST(Assets, EverySceneLoadsAndStartsWithoutAnError) {
+    for (const fs::path& scene : FilesBelow("assets/Scenes", ".yaml")) {
+        const std::string name = scene.stem();
+        support::Playtest().Play("start " + name + "\nwait 1");
+    }
+}
+
+TEST(Assets, EverySoundThatIsPlayedByNameExists) {
+    const support::Playtest game;
+    auto names = Named(FilesBelow("src", ".cpp"), "Play",
+                       R"re((?:PlayEffect|PlaySound|PlayBGM)\("(\w+)"[,)])re");
+    names.merge(Named(FilesBelow("assets", ".yaml"), ".Play",
+                      R"re(Audio\w+\.Play(?:BGM|Sound)\w* (\w+))re"));
+    for (const auto& [name, file] : names) {
+        EXPECT_TRUE(IsAsset(
+            {"Audio/Sounds/" + name, "Audio/Musics/" + name, "Audio/Performance/" + name}, ".ogg"))
+            << name << " in " << file;
+    }
+}
+
+TEST(Assets, EveryPanelAndTemplateThatCodeNamesExists) {
+    const support::Playtest game;
+    const std::vector<fs::path> sources = FilesBelow("src", ".cpp");
+    for (const auto& [name, file] : Named(sources, "Panel", R"re(Panel\("(\w+)")re")) {
+        EXPECT_TRUE(IsAsset({"Panel/" + name}, ".yaml")) << name << " in " << file;
+    }
+    for (const auto& [name, file] : Named(sources, "\"Prefab", R"re("(Prefab/[\w/]*\w)")re")) {
+        EXPECT_TRUE(IsAsset({name}, ".yaml")) << name << " in " << file;
+    }
+}
+
+}  // namespace

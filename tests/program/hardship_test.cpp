@@ -1,0 +1,75 @@
+// The game goes on, and says what is wrong, when the machine or the servers let it down.
+
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <fstream>
+
+#include "local_service/local_service.h"
+#include "support/game/playtest.h"
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr std::string_view AllowEveryError = "allow \"\"";
+constexpr std::string_view PassTheFirstLevel = R"(
+    tap submit
+    include Level1-1.replay
+    until GameManager.IsLoading == false)";
+
+/// While it lives, no file of this process can grow.
+class FullDisk {
+public:
+    FullDisk() {
+        signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit nothing{0, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
+
+private:
+    rlimit before{};
+};
+
+TEST(Hardship, AFullDiskIsLoggedAndLeavesTheSaveAsItWas) {
+    support::Playtest game;
+    game.Play("include menus/launch.replay \n call GameManager.SoundVolume 0.5");
+    {
+        const FullDisk full;
+        game.Play(AllowEveryError);
+        game.Play(PassTheFirstLevel);
+        EXPECT_THAT(game.log.Errors(), Contains(HasSubstr("save.dat")));
+    }
+    game.Restart();
+    game.Play("include menus/launch.replay \n expect GameManager.SoundVolume == 0.5");
+}
+
+TEST(Hardship, WithoutAnyWritableFolderTheGameCanStillBePlayed) {
+    support::Playtest game;
+    // Permissions would not stop root, but a file where the folder should be stops everybody.
+    std::filesystem::remove_all(game.DataFolder());
+    std::ofstream(game.DataFolder()) << "in the way";
+    game.Play(AllowEveryError);
+    game.Restart();
+
+    game.Play(AllowEveryError);
+    game.Play("include menus/launch.replay");
+    game.Play(PassTheFirstLevel);
+    EXPECT_THAT(game.log.Errors(), Contains(HasSubstr("/save: Not a directory")));
+}
+
+TEST(Hardship, PlayGoesOnWhenTheServersAreGone) {
+    support::Playtest game;
+    game.Play("include menus/launch.replay");
+    engine::The<local_service::LocalService>().Break("");
+    game.Play(AllowEveryError);
+    game.Play(PassTheFirstLevel);
+    game.Play("mash 60 \n expect quitting == false");
+    EXPECT_THAT(game.log.Errors(), Not(testing::IsEmpty()));
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "support/process.h"
+#include "support/temp_folder.h"
+
+namespace support {
+
+/// An X server of 800 x 600 for the length of a test, whose pixels can be read. Windows of this
+/// process and of its children open on it.
+class VirtualDisplay {
+public:
+    VirtualDisplay();
+    ~VirtualDisplay();
+
+    /// Red, green and blue, counted from the upper left.
+    std::array<std::uint8_t, 3> At(int x, int y) const;
+
+private:
+    TempFolder folder;
+    Process server;
+};
+
+}  // namespace support

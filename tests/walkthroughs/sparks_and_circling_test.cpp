@@ -2,26 +2,13 @@
 
 #include <gmock/gmock.h>
 
-#include "base/files.h"
 #include "support/game/playtest.h"
-#include "support/source_folder.h"
+#include "support/game/way.h"
 
 namespace {
 
-/// A walkthrough without its start, and without the wait for the next scene.
-std::string WayToTheDoor(const std::string& scene) {
-    const std::string script =
-        *base::ReadFile(support::SourceFolder() / "tests/walkthroughs" / (scene + ".replay"));
-    const size_t begin = script.find('\n');
-    return script.substr(begin, script.rfind("until scene") - begin);
-}
-
-constexpr std::string_view AwaitRebirth = R"(
-    until Player.isDeath == true
-    release right
-    until GameManager.IsLoading == true
-    until GameManager.IsLoading == false
-    until Player.IsStand == true)";
+using support::AwaitRebirth;
+using support::WayToTheDoor;
 
 TEST(SparksAndCircling, AFallLeavesTheLevelPassable) {
     const struct {

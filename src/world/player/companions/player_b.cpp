@@ -99,6 +99,10 @@ void PlayerB::FallUnlessHeld() {
 }
 
 void PlayerB::Jump() {
+    // Nothing pulls it down while it walks in, or rests.
+    if (startMove || isAppeared) {
+        return;
+    }
     const float factor = ColorFactorAt(GetNode().Position());
     gravity = factor * std::abs(player->gravity);
     rb->Velocity = {0, factor * player->SpeedToRise(player->jumpHeight)};

@@ -1,0 +1,76 @@
+// What the walkthroughs of chapters 6 and 7 do not pass through: falls, and ways that must be shut.
+
+#include <gmock/gmock.h>
+
+#include "support/game/playtest.h"
+#include "support/game/way.h"
+
+namespace {
+
+using support::WayToTheDoor;
+
+void FallAndReturn(support::Playtest& game) {
+    game.Play("call Player:y -40");
+    game.Play(support::AwaitRebirth);
+}
+
+TEST(HalvesAndStairs, AFallBeforeAndAfterEachCheckpointLeavesTheLevelPassable) {
+    const struct {
+        std::string scene;
+        /// The walkthrough's comments that follow a checkpoint.
+        std::vector<std::string> stops;
+    } cases[] = {
+        {"Level6-1", {"# Onto the red pocket", "# Through the wall"}},
+        {"Level6-2", {"# On the lift's roof", "# The braid"}},
+        {"Level6-3", {"# A high leap from the ledge"}},
+        {"Level7-1", {"# Into the pill"}},
+        {"Level7-2", {"# The ride"}},
+    };
+    for (const auto& [scene, stops] : cases) {
+        SCOPED_TRACE(scene);
+        const std::string way = WayToTheDoor(scene);
+        support::Playtest game;
+        game.Play("start " + scene + "\nwait 3");
+        FallAndReturn(game);
+
+        size_t played = 0;
+        for (const std::string& stop : stops) {
+            const size_t next = way.find(stop);
+            game.Play(way.substr(played, next - played));
+            const double height = game.Number("Player:y");
+            FallAndReturn(game);
+            EXPECT_NEAR(game.Number("Player:y"), height, 0.3) << stop;
+            played = next;
+        }
+        game.Play(way.substr(played));
+    }
+}
+
+TEST(HalvesAndStairs, TheRespawnOfLevel6_3BringsTheMirrorFigureAlong) {
+    support::Playtest game;
+    game.Play(R"(
+        start Level6-3
+        until PlayerB:x < 2.1
+        call PlayerB:y -300
+        wait 3)");
+    FallAndReturn(game);
+    EXPECT_NEAR(game.Number("PlayerB:x"), 2, 0.01);
+    EXPECT_NEAR(game.Number("PlayerB:y"), -5, 0.1);
+}
+
+TEST(HalvesAndStairs, TheWallOfLevel7_1HoldsUntilTheLeverIsPulled) {
+    support::Playtest game;
+    const std::string way = WayToTheDoor("Level7-1");
+    game.Play("start Level7-1\n" + way.substr(0, way.find("# Into the pill")));
+    game.Play(R"(
+        call Player:at [31.3, 11.3]
+        hold right
+        wait 0.5
+        tap jump
+        wait 1
+        tap jump
+        wait 1
+        expect Player:x < 31.5)");
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "world/effects/meta_ball.h"
 
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/type_info.h"
 
 namespace world {
@@ -7,6 +9,15 @@ namespace {
 
 /// The spots are soft, so their picture may be this much coarser than the regular one.
 constexpr int Reduction = 2;
+constexpr const char* Tag = "RenderType";
+
+bool IsAnythingDrawnWith(const Shader& replacement) {
+    return std::ranges::any_of(The<Scenes>().FindComponents<Renderer>(), [&](const auto& renderer) {
+        const std::shared_ptr<Material>& material = renderer->SharedMaterial();
+        return material && material->GetShader() &&
+               material->GetShader()->Tag(Tag) == replacement.Tag(Tag);
+    });
+}
 
 }  // namespace
 
@@ -27,12 +38,16 @@ void MetaBall::OnLateFrame() {
         LiquidCamera->TargetTexture = std::make_shared<Texture>(size.x, size.y);
     }
     LiquidCamera->OrthographicSize = RegularCamera->OrthographicSize;
-    LiquidCamera->RenderOnce({ReplaceShader, "RenderType"});
+    LiquidCamera->RenderOnce({ReplaceShader, Tag});
 }
 
 std::shared_ptr<Material> MetaBall::PreparePass() {
     // Without the shader for the spots, the whole scene would count as liquid.
     if (!ReplaceShader || !ReplaceShader->IsSupported() || !SplashMat) {
+        return nullptr;
+    }
+    // A pass doubles the cost of a frame, and most frames have no drop in them.
+    if (!IsAnythingDrawnWith(*ReplaceShader)) {
         return nullptr;
     }
     const std::shared_ptr<Material> pass = material();

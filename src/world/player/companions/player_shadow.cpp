@@ -11,6 +11,8 @@ namespace {
 
 constexpr int FeelerGaps = 10;
 constexpr float FeelerLength = 0.05f;
+/// A figure that has come farther in one frame was put there, and did not walk.
+constexpr float LongestStep = 1;
 
 float UsualPull() {
     return -The<Physics>().Gravity().y;
@@ -31,6 +33,7 @@ void PlayerShadow::OnStart() {
 }
 
 void PlayerShadow::OnFrame() {
+    HoldPlayerBack();
     Node& node = GetNode();
     node.SetX(player->GetNode().Position().x);
     node.SetLocalScale({player->GetNode().LocalScale().x, node.LocalScale().y});
@@ -41,21 +44,35 @@ void PlayerShadow::OnPhysicsStep() {
     rb->Velocity.y += gravity * Time::StepLength;
 }
 
+void PlayerShadow::HoldPlayerBack() {
+    const float x = GetNode().Position().x;
+    const float step = player->GetNode().Position().x - x;
+    if (step == 0 || std::abs(step) > LongestStep) {
+        return;
+    }
+    const float direction = step > 0 ? 1 : -1;
+    if (const std::optional<float> room = RoomAhead(direction, std::abs(step))) {
+        player->GetNode().SetX(x + direction * *room);
+    }
+}
+
 bool PlayerShadow::MeetsObstacle() const {
     const float direction = player->inputDetector.HorizontalRaw();
-    if (direction == 0) {
-        return false;
-    }
+    return direction != 0 && RoomAhead(direction, FeelerLength).has_value();
+}
+
+std::optional<float> PlayerShadow::RoomAhead(float direction, float reach) const {
     const Vec2 lowest = GetNode().Position() + Vec2(direction, -1) * Player::Size / 2.f;
+    std::optional<float> room;
     for (int i = 0; i <= FeelerGaps; ++i) {
         const Vec2 origin = lowest + Vec2(0, Player::Height * i / FeelerGaps);
         const std::vector<Hit> ahead =
-            The<Physics>().RayCast(origin, {direction, 0}, FeelerLength, Player::GroundLayerMask);
+            The<Physics>().RayCast(origin, {direction, 0}, reach, Player::GroundLayerMask);
         if (!ahead.empty()) {
-            return true;
+            room = std::min(room.value_or(reach), ahead.front().distance);
         }
     }
-    return false;
+    return room;
 }
 
 bool PlayerShadow::IsOnGround() const {

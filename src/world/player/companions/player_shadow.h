@@ -20,7 +20,12 @@ public:
     void OnPhysicsStep() override;
 
 private:
+    /// Every fresh press moves the figure a step before its control is taken away. This undoes the
+    /// step, or tapping would work the shadow into an obstacle and out of the world.
+    void HoldPlayerBack();
     bool MeetsObstacle() const;
+    /// From its side to the nearest obstacle within `reach`, if there is one.
+    std::optional<float> RoomAhead(float direction, float reach) const;
     bool IsOnGround() const;
     void Jump();
 

@@ -1,4 +1,5 @@
-// What the walkthroughs of chapters 8 and 9 do not pass through: falls, and ways that must not work.
+// What the walkthroughs of chapters 8 and 9 do not pass through: falls, and ways that must not
+// work.
 
 #include <gmock/gmock.h>
 

@@ -177,6 +177,10 @@ TEST_F(Waters, AJumpAndALandingSplashInTheWatersColourAndRaiseAWave) {
     EXPECT_LT(layout->w1->GetHeight({-5, 0}), 1.85f);
     EXPECT_FLOAT_EQ(layout->w2->GetHeight({1, 0}), -2);
     game.Play("wait 1.1\nexpect Splash:exists == false");
+
+    // A long fall lands a second time, in its own trough.
+    game.Play("call Player:y 12\nwait 1.5");
+    EXPECT_EQ(drops->GetColor(), ColorManager::REDCOLOR);
 }
 
 TEST_F(Waters, ASplashGrowsWithTheFallUpToALimit) {

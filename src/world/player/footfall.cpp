@@ -119,7 +119,9 @@ void Footfall::Splash(float height, bool isLanding) const {
         const Ref<Node> splash = stand.SplashPrefab->InstantiateAt(feet);
         // Drops have the water's colour. A jump is about to give the water that of the zone above.
         const bool swaps = !isLanding && player.CanChangeColor();
-        const ColorType above = ColorManager::Instance->PositionColor(feet + Vec2(0, 0.1f));
+        // In the trough of a wave, the feet are below the line between the zones.
+        const Vec2 sample = feet + Vec2(0, onWater ? Player::Height : 0.1f);
+        const ColorType above = ColorManager::Instance->PositionColor(sample);
         const ColorType water = swaps ? above : ColorManager::ReverseColorType(above);
         const float takeOffHeight = swaps ? 2.5f : 1.5f;
         splash->GetComponent<SplashEffect>()->Splash(isLanding ? height : takeOffHeight,

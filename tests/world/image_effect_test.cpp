@@ -1,6 +1,6 @@
 #include "../engine/render/picture.h"
+#include "world/camera/cameras_controller.h"
 #include "world/effects/blend_effect.h"
-#include "world/effects/blur_effect.h"
 #include "world/effects/meta_ball.h"
 #include "world/effects/scrolling_effect.h"
 
@@ -50,14 +50,18 @@ TEST_F(ImageEffects, BlurSpreadsTheForegroundByItsRadius) {
     // At this height, 72 pixels of 720 are one unit.
     ShowThrough(
         "BlurEffect: {BlurEffectShader: Material/Blur, BlurRadius: 72, Iteration: 48,"
-        " ForegroundCamera: Layer, RegularCamera: Regular}");
+        " ForegroundCamera: Layer, RegularCamera: Regular}",
+        "- CamerasController: {FinalCamera: Camera, AutoAdaptScreenRes: false, ZoomSmoothTime: "
+        "0.1}");
     EXPECT_EQ(At(0, 0), White);
     EXPECT_NEAR(At(1.5f, 0).r, 200, 30);
     EXPECT_NEAR(At(0, 2.5f).r, 55, 30);
     EXPECT_EQ(At(3.6f, 0), Blue);
     EXPECT_NEAR(WhiteArea(), 16, 0.5);
 
-    app.Get<BlurEffect>("Camera")->BlurRadius = 0;
+    // A zoom brings it into focus.
+    CamerasController::Instance()->Zoom();
+    app.Run(0.2);
     Shoot();
     EXPECT_EQ(PartlyCoveredPixels(), 0);
 }

@@ -1,6 +1,5 @@
 #include "world/colour/color_manager_type1.h"
 
-#include "engine/animation/ease.h"
 #include "engine/animation/tweens.h"
 #include "engine/physics/edge_collider.h"
 #include "engine/render/camera.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "world/camera/cameras_controller.h"
+#include "world/performance/calming_beat.h"
 
 namespace world {
 
@@ -74,16 +74,8 @@ void ColorManagerType1::PaintZones(Color primary, Color reverse, float fadeTime)
     Paint(DownBackground, reverse, fadeTime);
 }
 
-Routine ColorManagerType1::SwapAndCalmDown(float duration) {
-    const double start = The<Time>().Now();
-    const auto interval = [&] {
-        const float progress = Clamp01(static_cast<float>(The<Time>().Now() - start) / duration);
-        return Lerp(0.8f, 2.0f, Eased(Ease::InCubic, progress));
-    };
-    for (float elapsed = 0; elapsed < duration; elapsed += interval()) {
-        ReverseColor(ShadeDuration);
-        co_await Seconds(interval());
-    }
+void ColorManagerType1::FrequentlyReverseColor(float duration) {
+    Start(CalmingBeat(duration, [this] { ReverseColor(ShadeDuration); }));
 }
 
 Routine ColorManagerType1::SwapForever(float interval) {

@@ -21,7 +21,7 @@ public:
 
     void ReverseColor(float fadeTime) { SetColor(ReverseColorType(colorType), fadeTime); }
     /// Swaps the zones again and again for `duration` seconds, ever more slowly.
-    void FrequentlyReverseColor(float duration) { Start(SwapAndCalmDown(duration)); }
+    void FrequentlyReverseColor(float duration);
     /// Lets the zones fade into each other until StopColorChange.
     void SlowlyReverseColor(float interval) { Start(SwapForever(interval)); }
     /// Also kills every other tween of the game.
@@ -48,7 +48,6 @@ public:
 private:
     void SetUp() override;
     void PaintZones(Color primary, Color reverse, float fadeTime) override;
-    Routine SwapAndCalmDown(float duration);
     Routine SwapForever(float interval);
 
     float groundHeight = 0;

@@ -61,7 +61,7 @@ TEST_F(Pools, TheLeverWalksThePresetsToAndFroAndShowsWhatWillGrow) {
     Start("EmotionPool: {PositionIndex: 2}");
     const auto drop = game.Get<engine::SpriteRenderer>("Drop");
     bool wasShrinking = true;
-    for (const auto [share, willShrink] :
+    for (const auto& [share, willShrink] :
          {std::pair{0.5, true}, {0.2, false}, {0.5, false}, {0.8, true}}) {
         game.Play("tap operate");
         EXPECT_TRUE(shell::AudioManager::Instance->IsPlaying(wasShrinking ? "EmotionPool_Black"

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <future>
 #include <list>
+#include <stop_token>
 
 #include "base/text.h"
 #include "base/url.h"
@@ -69,10 +70,37 @@ void Write(const Reply& reply, httplib::Response& response) {
 
 }  // namespace
 
-WebServer::WebServer() : http(std::make_unique<httplib::Server>()) {
+/// Serves one request on each connection, and can hang up on those that are open. The library by
+/// itself waits seconds for a silent one, such as a browser opens ahead of need.
+class WebServer::Http final : public httplib::Server {
+public:
+    void HangUp() { closing.request_stop(); }
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        const bool wasServed = Serve(socket);
+        ::shutdown(socket, SHUT_RDWR);
+        ::close(socket);
+        return wasServed;
+    }
+
+    bool Serve(socket_t socket) {
+        const std::stop_callback hangUp(closing.get_token(),
+                                        [socket] { ::shutdown(socket, SHUT_RDWR); });
+        // Despite its name, this only wraps the socket in the library's stream.
+        return httplib::detail::process_client_socket(
+            socket, read_timeout_sec_, read_timeout_usec_, write_timeout_sec_, write_timeout_usec_,
+            [this](httplib::Stream& stream) {
+                bool wasClosed = false;
+                return process_request(stream, /*close_connection=*/true, wasClosed, nullptr);
+            });
+    }
+
+    std::stop_source closing;
+};
+
+WebServer::WebServer() : http(std::make_unique<Http>()) {
     http->new_task_queue = [] { return new ThreadPerConnection; };
-    // An idle connection that is kept alive would hold up the program's end for seconds.
-    http->set_keep_alive_max_count(1);
     http->set_tcp_nodelay(true);
     http->set_payload_max_length(MaxBodySize);
 
@@ -91,6 +119,7 @@ WebServer::WebServer() : http(std::make_unique<httplib::Server>()) {
 WebServer::~WebServer() {
     if (listener.joinable()) {
         http->stop();
+        http->HangUp();
         listener.join();
     }
 }

@@ -6,10 +6,6 @@
 
 #include "local_service/exchange.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace local_service {
 
 /// An HTTP server on a free port of the loopback address.
@@ -20,7 +16,7 @@ public:
 
     /// Takes the port. Throws std::runtime_error when there is none.
     WebServer();
-    /// Waits for the handlers that are running.
+    /// Cuts the open connections, and waits for the handlers that are running.
     ~WebServer();
 
     /// "http://127.0.0.1:PORT"
@@ -28,7 +24,9 @@ public:
     void Start(Handler handler);
 
 private:
-    std::unique_ptr<httplib::Server> http;
+    class Http;
+
+    std::unique_ptr<Http> http;
     std::string url;
     std::thread listener;
 };

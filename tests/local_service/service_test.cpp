@@ -1,3 +1,7 @@
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <future>
 
 #include "base/files.h"
@@ -110,6 +114,27 @@ TEST_F(Service, HeldRequestsWaitForTheClockANewRuleOrTheEnd) {
     auto abandoned = hold();
     service.reset();
     EXPECT_TRUE(abandoned.get().IsNetworkError());
+}
+
+TEST_F(Service, EndsWithoutWaitingForAClientThatNeverFinishesItsRequest) {
+    const std::string url = service->Url();
+    const sockaddr_in address{.sin_family = AF_INET,
+                              .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1))),
+                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const int client = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    // Connections are accepted in turn, so the first is being served once this is answered.
+    ASSERT_EQ(Fetch("/isAlive").status, 200);
+
+    // The dripping keeps every time-out from running out: only a hang-up ends it.
+    auto ending = std::async(std::launch::async, [this] { service.reset(); });
+    const auto limit = std::chrono::steady_clock::now() + 1min;
+    while (ending.wait_for(10ms) != std::future_status::ready &&
+           std::chrono::steady_clock::now() < limit) {
+        ::send(client, "G", 1, MSG_NOSIGNAL);
+    }
+    EXPECT_EQ(ending.wait_for(0s), std::future_status::ready);
+    ::close(client);
 }
 
 }  // namespace

@@ -9,13 +9,13 @@ namespace platform_sdk {
 
 void ParamSet::AddParam(const std::string& key, const std::optional<std::string>& value) {
     if (value && !value->empty()) {
-        values[key] = *value;
+        (*SignParams)[key] = *value;
     }
 }
 
 std::string ParamSet::GetString() const {
     std::vector<std::string> pairs;
-    for (const auto& [key, value] : values) {
+    for (const auto& [key, value] : *SignParams) {
         pairs.push_back(key + "=" + value);
     }
     return base::Join(pairs, "&");
@@ -23,7 +23,7 @@ std::string ParamSet::GetString() const {
 
 std::string ParamSet::GetQuery() const {
     std::vector<std::string> pairs;
-    for (const auto& [key, value] : values) {
+    for (const auto& [key, value] : *SignParams) {
         const bool isFull = fullyEscaped.contains(key);
         pairs.push_back(key + "=" +
                         (isFull ? base::EscapeUrlComponent(value) : EscapeQueryValue(value)));
@@ -33,7 +33,7 @@ std::string ParamSet::GetQuery() const {
 
 base::Json ParamSet::ToJson() const {
     base::Json object = base::Json::Object();
-    for (const auto& [key, value] : values) {
+    for (const auto& [key, value] : *SignParams) {
         object.Set(key, value);
     }
     return object;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,7 +11,7 @@
 
 namespace platform_sdk {
 
-/// The parameters of a signed request, sorted by key.
+/// The parameters of a signed request, sorted by key. A copy shares them with its original.
 class ParamSet {
 public:
     /// Ignores an absent or empty value, and replaces an earlier one.
@@ -26,7 +27,9 @@ public:
     base::Json ToJson() const;
 
 private:
-    std::map<std::string, std::string> values;
+    using Map = std::map<std::string, std::string>;
+
+    std::shared_ptr<Map> SignParams = std::make_shared<Map>();
     std::set<std::string> fullyEscaped;
 };
 

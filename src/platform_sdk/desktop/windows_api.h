@@ -76,6 +76,11 @@ public:
                                const std::string& funCodeBatchId) override;
     void AddEventCommonAttribute(const std::string& key, const std::string& value) override;
 
+    // This back end's own names for TrackSelectProduct and TrackUsePrivateFunCode.
+    void OnSelectProduct(const std::string& productId);
+    void OnPrivateFunCodeUse(const std::string& funCode, const std::string& funCodeDesc,
+                             const std::string& funCodeType, const std::string& funCodeBatchId);
+
 private:
     void InitChannel();
     /// Whether a login that needs nothing of the player has been made or begun.

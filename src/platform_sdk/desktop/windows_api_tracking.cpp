@@ -72,6 +72,10 @@ void WindowsApi::TrackShipped(const PayInfo& payInfo) {
 }
 
 void WindowsApi::TrackSelectProduct(const std::string& productId) {
+    OnSelectProduct(productId);
+}
+
+void WindowsApi::OnSelectProduct(const std::string& productId) {
     Analytics().OnSelectProduct(productId);
 }
 
@@ -98,6 +102,12 @@ void WindowsApi::TrackCloseAnnouncement() {
 void WindowsApi::TrackUsePrivateFunCode(const std::string& funCode, const std::string& funCodeDesc,
                                         const std::string& funCodeType,
                                         const std::string& funCodeBatchId) {
+    OnPrivateFunCodeUse(funCode, funCodeDesc, funCodeType, funCodeBatchId);
+}
+
+void WindowsApi::OnPrivateFunCodeUse(const std::string& funCode, const std::string& funCodeDesc,
+                                     const std::string& funCodeType,
+                                     const std::string& funCodeBatchId) {
     Analytics().OnPrivateFunCodeUse(funCode, funCodeDesc, funCodeType, funCodeBatchId);
 }
 

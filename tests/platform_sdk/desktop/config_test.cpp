@@ -1,14 +1,18 @@
 #include "base/deployment.h"
 #include "desktop_test.h"
+#include "platform_sdk/desktop/class_registry.h"
 #include "platform_sdk/desktop/config/built_in_config.h"
 #include "platform_sdk/desktop/config/channel_config_manager.h"
 #include "platform_sdk/desktop/config/game_config_manager.h"
 #include "platform_sdk/desktop/config/properties_file.h"
+#include "platform_sdk/desktop/services/questionnaire_manager.h"
 
 namespace platform_sdk {
 namespace {
 
 using Configuration = DesktopTest;
+
+constexpr const char* PropertiesPath = "StreamingAssets/sdk_config.properties";
 
 TEST(PropertiesFile, SplitsLines) {
     const std::pair<const char*, TextMap> cases[] = {
@@ -32,14 +36,14 @@ TEST(PropertiesFile, SplitsLines) {
 }
 
 TEST_F(Configuration, ADuplicateKeyEndsInitHalfWay) {
-    game.WriteAsset("sdk_config.properties", "ZrChannelId=a\nZrChannelId=b\nZrAppId=1");
+    game.WriteAsset(PropertiesPath, "ZrChannelId=a\nZrChannelId=b\nZrAppId=1");
     EXPECT_THROW(Init(), std::runtime_error);
     EXPECT_EQ(ChannelConfig().ChannelConfigDictionary(), (TextMap{{"ZrChannelId", "a"}}));
     EXPECT_FALSE(Sdk().HasPackedChannel());
 }
 
 TEST_F(Configuration, AFileReplacesAllDefaultsAndCannotTurnTheSandboxOn) {
-    game.WriteAsset("sdk_config.properties", "ZrChannelId=PELORIN\nZrAppId=1\nSandBoxEnable=true");
+    game.WriteAsset(PropertiesPath, "ZrChannelId=PELORIN\nZrAppId=1\nSandBoxEnable=true");
     Init();
     EXPECT_TRUE(Sdk().HasPackedChannel());
     EXPECT_EQ(Sdk().GetZRAppId(), "1");
@@ -69,6 +73,34 @@ TEST_F(Configuration, AnAdapterThatFailsStillLetsTheLaunchBeTraced) {
     Init();
     EXPECT_EQ(game.log.Count("WindowsApi Init Fail. "), 1);
     EXPECT_EQ(Traces().at(0)["action"], "zrLaunch");
+}
+
+struct MockQuestionnaire : IQuestionnaireAdapter {
+    MOCK_METHOD(void, Init, (), (override));
+    MOCK_METHOD(void, OnLoginSuccess, (), (override));
+    MOCK_METHOD(void, OnEnterGame, (const RoleInfo&), (override));
+    MOCK_METHOD(void, RefreshQuestionnaire, (const RoleInfo&, const std::optional<QuestInfo>&),
+                (override));
+    MOCK_METHOD(void, OpenQuestionnaire, (), (override));
+};
+
+TEST_F(Configuration, AQuestionnairePlugInIsFoundByNameAndFollowsThePlayer) {
+    ClassRegistry<IQuestionnaireAdapter>::Instance().Add("ZRSDK3.QuestionnaireAdapter", [] {
+        auto plugin = std::make_unique<MockQuestionnaire>();
+        const testing::InSequence inOrder;
+        EXPECT_CALL(*plugin, Init);
+        EXPECT_CALL(*plugin, OnLoginSuccess);
+        EXPECT_CALL(*plugin, OnEnterGame);
+        EXPECT_CALL(*plugin, RefreshQuestionnaire);
+        EXPECT_CALL(*plugin, OpenQuestionnaire);
+        return plugin;
+    });
+    Init();
+    EXPECT_EQ(game.log.Count("问卷功能初始化失败"), 0);
+    LogIn();
+    Sdk().TrackEnterGame({});
+    Sdk().RefreshQuestionnaire({}, std::nullopt);
+    Sdk().OpenQuestionnaire(80, 80);
 }
 
 TEST_F(Configuration, OnlyAGoodAnswerReplacesTheGameConfiguration) {

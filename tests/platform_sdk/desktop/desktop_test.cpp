@@ -5,12 +5,22 @@
 #include <thread>
 
 #include "base/encoding.h"
+#include "base/files.h"
 #include "base/text.h"
 #include "engine/render/graphics.h"
 
 namespace platform_sdk {
 
 using base::Json;
+
+namespace {
+
+std::string NameOf(const Json& event) {
+    const std::string name = event["eventId"].IfString().value_or(event["msgType"].AsString());
+    return event.Has("missionFlag") ? name + " " + event["missionFlag"].AsString() : name;
+}
+
+}  // namespace
 
 DesktopTest::DesktopTest() {
     game.GetDriver().SkipLaunch();
@@ -88,6 +98,26 @@ std::vector<Json> DesktopTest::Traces() {
         });
     }
     return ordered;
+}
+
+std::string DesktopTest::EverythingWritten() {
+    Restart();
+    std::string written = base::Join(game.log.Lines(), "\n");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(game.DataFolder())) {
+        written += entry.is_regular_file() ? base::ReadFile(entry.path()).value() : "";
+    }
+    return written;
+}
+
+std::vector<std::string> NamesOf(const std::vector<Json>& events) {
+    std::vector<std::string> names;
+    std::ranges::transform(events, std::back_inserter(names), NameOf);
+    std::erase(names, "device.heartbeat");
+    return names;
+}
+
+Json EventNamed(const std::vector<Json>& events, std::string_view name) {
+    return events.at(std::ranges::find(events, name, NameOf) - events.begin());
 }
 
 std::string CodeOnScreen() {

@@ -35,6 +35,9 @@ protected:
     /// The traces as they were decrypted, in the order in which they were sent.
     std::vector<base::Json> Traces();
 
+    /// Restarts, and gives all that the program has left in its log and its data folder.
+    std::string EverythingWritten();
+
     std::string TextAt(const std::string& path) const { return game.Query(path + ":Text.Text"); }
     static bool IsOpen(const std::string& window) { return WinManager::Instance().IsOpen(window); }
     static ZRSDK& Sdk() { return ZRSDK::Instance(); }
@@ -52,6 +55,12 @@ protected:
 
 /// What a phone reads off the screen; empty unless it finds exactly one code.
 std::string CodeOnScreen();
+
+/// What kind each event is of: its id, or its type and a mission's flag. Heartbeats are left out.
+std::vector<std::string> NamesOf(const std::vector<base::Json>& events);
+
+/// The first event of that name. Throws when there is none.
+base::Json EventNamed(const std::vector<base::Json>& events, std::string_view name);
 
 /// The keys of an object, in order, with blanks between them.
 std::string KeysOf(const base::Json& object);

@@ -1,5 +1,4 @@
 #include "base/encoding.h"
-#include "base/files.h"
 #include "base/settings_store.h"
 #include "base/text.h"
 #include "desktop_test.h"
@@ -52,11 +51,7 @@ TEST_F(LoginRoads, LaterRunsLogInByTheStoredTokenWhichIsNowhereInTheClear) {
 
     const std::string secrets[] = {token, Stored().AuthInfo().substr(0, 60),
                                    base::ToBase64(again.Dump()).substr(0, 60)};
-    Restart();
-    std::string written = base::Join(game.log.Lines(), "\n");
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(game.DataFolder())) {
-        written += entry.is_regular_file() ? base::ReadFile(entry.path()).value() : "";
-    }
+    const std::string written = EverythingWritten();
     for (const std::string& secret : secrets) {
         EXPECT_FALSE(base::Contains(written, secret));
     }

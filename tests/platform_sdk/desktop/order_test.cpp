@@ -2,6 +2,7 @@
 #include "passport/windows/vt_win_manager.h"
 #include "pay_test.h"
 #include "platform_sdk/desktop/config/channel_config_manager.h"
+#include "platform_sdk/desktop/pay/order_service.h"
 #include "platform_sdk/desktop/pay/search_order.h"
 
 namespace platform_sdk {
@@ -29,6 +30,24 @@ TEST_F(Orders, TheRequestCarriesThePaymentAndLeavesOutWhatIsEmpty) {
     for (const char* absent : {"channelAppId", "zrCustomInfo", "gameCallbackUrl"}) {
         EXPECT_FALSE(request.params.contains(absent)) << absent;
     }
+}
+
+TEST_F(Orders, AnotherAppsIdsGoIntoTheQueryAndItsKeySigns) {
+    const auto create = [this](const std::string& appKey) {
+        OrderService::Instance().CreateOrder(
+            "c", "p", "ca", "7", appKey, goods, [](const auto&, const auto&) {}, "note");
+        Wait(0.1);
+    };
+    create("not the service's key");
+    EXPECT_THAT(TakeResults(), testing::ElementsAre(testing::StartsWith("fail")));
+    create(ChannelConfig().GetZrAppKey());
+    EXPECT_EQ(Service().Orders().size(), 1);
+
+    const local_service::Request request = Service().Requests(OrderPath).back();
+    EXPECT_EQ(request.path, "/pay/create-order/c/" + ChannelConfig().GetZrAppId());
+    const local_service::Params expected{
+        {"zrAppId", "7"}, {"planId", "p"}, {"channelAppId", "ca"}, {"zrCustomInfo", "note"}};
+    EXPECT_THAT(request.params, testing::IsSupersetOf(expected));
 }
 
 TEST_F(Orders, ARepeatIsRefusedForTenSecondsUnlessAResultHasCome) {

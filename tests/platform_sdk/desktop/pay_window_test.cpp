@@ -79,6 +79,9 @@ TEST_F(PassportPay, TheMobileCodeFollowsThePhoneButOnlyTheOrderPays) {
     Service().PayOrder();
     Wait(3.2);
     EXPECT_EQ(TakeResults(), Lines{"success 0 G1"});
+    EXPECT_EQ(NamesOf(EventsUpTo("zr_pay/success")),
+              (Lines{"device.connect", "qxGameZrPay", "qxScanResultFail", "qxScanResultSuccess",
+                     "zr_pay/success"}));
 }
 
 TEST_F(PassportPay, ClosingCancelsAndEndsAllRequests) {
@@ -189,6 +192,15 @@ TEST_F(PassportPay, ASandboxOrderIsConfirmedWithoutTheGameHearingOfIt) {
     EXPECT_EQ(Tip(), "支付成功");
     Wait(4);
     EXPECT_FALSE(IsUp("SandboxConfirm") || IsUp("Pay"));
+    EXPECT_EQ(TakeResults(), Lines{});
+}
+
+TEST_F(PassportPay, ACancelledSandboxOrderStaysUnpaidAndBringsNoWindowBack) {
+    Service().SetSandboxPayments(true);
+    Pay();
+    Press("/VTRootCanvas/VTSandboxConfirmPanel/BackGround/CancelButton");
+    EXPECT_FALSE(IsUp("SandboxConfirm") || IsUp("Pay"));
+    EXPECT_FALSE(Service().Orders().back().paid);
     EXPECT_EQ(TakeResults(), Lines{});
 }
 

@@ -1,6 +1,8 @@
+#include "base/files.h"
 #include "base/settings_store.h"
 #include "base/text.h"
 #include "desktop_test.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/selectable.h"
 #include "passport/windows/vt_win_manager.h"
 #include "platform_sdk/desktop/qr_login/qr_code_service.h"
@@ -125,6 +127,30 @@ TEST_F(QrLoginWindow, WithoutACodeThePlayerCanStillRefreshOrLeave) {
         Click("CloseButton");
         EXPECT_FALSE(IsOpen("QrCodeLogin") || IsOpen("WaitForNet"));
     }
+}
+
+TEST_F(QrLoginWindow, ACodeThatComesAfterTheCloseIsDropped) {
+    Service().Hang("/account/qrcode/gen");
+    OpenQrWindow();
+    Wait(10.1);
+    Click("CloseButton");
+    Service().Restore();
+    Wait(5);
+    EXPECT_EQ(Polls(), 0);
+    EXPECT_EQ(game.log.Count("inactive node"), 0);
+}
+
+TEST_F(QrLoginWindow, TheHelpWindowShowsABuildsOwnPicture) {
+    game.Play("allow fileUrl = ");
+    const auto file = game.DataFolder() / "guide.png";
+    engine::Bitmap(30, 13, {255, 0, 0, 255}).SavePng(file);
+    game.WriteAsset("StreamingAssets/zr_scanguide.png", base::ReadFile(file).value());
+    OpenQrWindow();
+    Click("QrCodeHelperButton");
+
+    const engine::Bitmap screen = engine::The<engine::Graphics>().Capture();
+    EXPECT_EQ(screen.At(screen.Width() / 2, screen.Height() / 2 - 20),
+              (engine::Pixel{255, 0, 0, 255}));
 }
 
 TEST_F(QrLoginWindow, TheHelpWindowAndTheDownloadLinkLeadBackToIt) {

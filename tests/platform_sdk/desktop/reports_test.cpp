@@ -1,3 +1,4 @@
+#include "base/encoding.h"
 #include "base/text.h"
 #include "desktop_test.h"
 #include "platform_sdk/desktop/channels/passport_adapter.h"
@@ -27,23 +28,33 @@ std::vector<std::string> Milestones(const std::vector<Json>& traces) {
     return lines;
 }
 
-std::vector<std::string> NamesOf(const std::vector<Json>& events) {
-    std::vector<std::string> names;
-    for (const Json& event : events) {
-        if (event["msgType"] != "device.heartbeat") {
-            names.push_back(event["eventId"].IfString().value_or(event["msgType"].AsString()));
-        }
+/// Compares the members that `expected`, a JSON object, has. A null stands for one that is absent.
+void ExpectMembers(const Json& event, std::string_view expected) {
+    const Json members = Json::ParseObject(expected);
+    for (const auto& [key, value] : members.AsObject()) {
+        EXPECT_EQ(event[key].Dump(), value.Dump()) << key << " of " << event.Dump();
     }
-    return names;
 }
 
-TEST_F(Reports, ALaunchALoginAndALevelArriveInOrder) {
-    Init();
-    LogIn();
-    Sdk().TrackEnterGame({.Uid = "u", .RoleId = "0", .ServerId = "s1", .ServerName = "n"});
-    Sdk().TrackBeginMission("Level1-1", "Level1-1", 1, 100);
-    Sdk().TrackMissionSuccess("Level1-1", "Level1-1", 1, 100);
-    Sdk().TrackEvent("last", "", 7, Json::Object({{"z", 1}, {"a", 2}}));
+TEST_F(Reports, ALaunchALoginAndAPlayedLevelArriveInOrder) {
+    // This time the game itself launches, and takes the mock's place.
+    game.Restart();
+    game.Play(R"(
+        until scene == LoginScene
+        until GameManager.LoginSuccssfully == true
+        wait 0.5
+        click
+        until LoginScene.canEnter == true
+        click
+        until scene == MainMenu
+        until GameManager.IsLoading == false
+        tap submit
+        include Level1-1.replay
+        until GameManager.IsLoading == false
+        tap cancel
+        wait 1
+        click ToTitle
+        until scene == MainMenu)");
 
     const std::vector<Json> traces = Traces();
     ASSERT_THAT(Milestones(traces),
@@ -54,13 +65,79 @@ TEST_F(Reports, ALaunchALoginAndALevelArriveInOrder) {
     EXPECT_EQ(launch["device_id"], Sdk().GetDeviceId());
     EXPECT_EQ(launch["sdk_version"], "5.0.1");
 
+    // The login renews the analytics senders, and the old ones' last batch may be overtaken.
+    EventsUpTo("qxScanResultSuccess");
+    std::vector<Json> events = EventsUpTo(R"("failed")");
+    std::ranges::stable_sort(events, {},
+                             [](const Json& event) { return event["timestamp"].AsString(); });
+    EXPECT_THAT(NamesOf(events),
+                ElementsAre("device.connect", "qxScanResultSuccess", "role.login", "account.login",
+                            "pelorin_verify", "role.mission enter", "role.mission success",
+                            "role.mission enter", "role.mission failed"));
+    ExpectMembers(
+        EventNamed(events, "role.login"),
+        R"({"accountId":"pelorin__10001","roleId":"0","roleName":"Default","server":"1"})");
+    // The game enters as its role before the account's login is reported, which ends that role.
+    const Json passed = EventNamed(events, "role.mission success");
+    ExpectMembers(passed, R"({"missionId":"Level1-1","missionName":"Level1-1","doMissionTimes":1,
+        "roleCurrentPower":100,"accountId":"10001","moAccountId":"10001","roleId":null})");
+    EXPECT_GT(passed["missionDuration"].ToInt32(), 20) << "seconds";
+    EXPECT_EQ(EventNamed(events, "role.mission failed")["missionId"], "Level1-2");
+
+    const std::string authInfo =
+        Service().Requests("/account/verify-session").at(0).Param("authInfo");
+    const Json token = Json::ParseObject(base::FromBase64(authInfo).value()).At("authToken");
+    const std::string written = EverythingWritten();
+    EXPECT_FALSE(base::Contains(written, token.AsString()));
+    EXPECT_FALSE(base::Contains(written, authInfo.substr(0, 60)));
+}
+
+TEST_F(Reports, EachTrackingCallBecomesItsOwnEvent) {
+    Init();
+    const RoleInfo role{.Uid = "u", .RoleId = "r", .RoleLevel = 40000, .ServerId = "s1"};
+    TextMap order{{"productId", "p"}, {"state", "s"}, {"gameTradeNo", "g"}, {"code", "c"}};
+    Sdk().AddEventCommonAttribute("mood", "calm");
+    Sdk().TrackCreateRole(role);
+    Sdk().TrackEnterGame(role);
+    Sdk().TrackRoleLevelUp(role);
+    Sdk().TrackNewUserMission();
+    Sdk().TrackLoadResource();
+    Sdk().TrackGameLoadConfig();
+    Sdk().TrackOpenAnnouncement();
+    Sdk().TrackCloseAnnouncement();
+    Sdk().TrackVirtualCurrencyPurchase({.Amount = 1, .GameTradeNo = "g"});
+    Sdk().TrackVirtualCurrencyReward({.Amount = 2, .Reason = "gift", .GainChannelType = "mail"});
+    Sdk().TrackVirtualCurrencyConsume({.ItemName = "lamp", .Amount = 3, .ItemNum = 4});
+    Sdk().TrackUsePrivateFunCode("a", "", "", "");
+    Sdk().TrackUsePublicFunCode("b", "", "", "");
+    Sdk().TrackSelectProduct("p");
+    EXPECT_THROW(Sdk().TrackCreateGameOrder(order), std::out_of_range);
+    order["msg"] = "m";
+    Sdk().TrackCreateGameOrder(order);
+    Sdk().TrackShipped({.PayAmount = 601, .CurrencyName = "gem", .GameTradeNo = "g"});
+    Sdk().TrackLogoutRole();
+    Sdk().TrackEvent("last", "", 7, Json::Object({{"z", 1}, {"a", 2}}));
+
     const std::vector<Json> events = EventsUpTo(R"("last")");
-    EXPECT_THAT(NamesOf(events), ElementsAre("device.connect", "qxScanResultSuccess",
-                                             "account.login", "pelorin_verify", "role.login",
-                                             "role.mission", "role.mission", "last"));
-    const auto last = std::ranges::find(events, "last", [](auto& e) { return e["eventId"]; });
-    EXPECT_EQ((*last)["EventBody"].Dump(), R"({"z":1,"a":2})");
-    EXPECT_EQ((*last)["server"], "s1");
+    EXPECT_EQ(base::Join(NamesOf(events), " "),
+              "device.connect qxRegister role.login role.level narwensdk.newusermission.finish "
+              "narwensdk.gameresource.load narwensdk.gameconfig.load narwensdk.announcement.open "
+              "narwensdk.announcement.close virtualcurrency.purchase virtualcurrency.reward "
+              "virtualcurrency.consume funcode.use funcode.use qxSelectProduct "
+              "qxGameCreateOrderResult role.recharge last");
+    const std::pair<const char*, const char*> members[] = {
+        {"role.level", R"({"roleLevel":40000,"server":"s1","mood":"calm"})"},
+        {"virtualcurrency.reward", R"({"gainChannel":"gift","gainChannelType":"mail"})"},
+        {"virtualcurrency.consume", R"({"amount":3,"itemName":"lamp","itmeNum":4})"},
+        {"funcode.use", R"({"code":"a","funCodeScope":"private"})"},
+        {"qxGameCreateOrderResult", R"({"EventBody":{"productId":"p","gameTradeNo":"g",
+            "nOrderCreateCode":"c","szOrderCreateMsg":"m","state":"s"}})"},
+        {"role.recharge", R"({"money":601,"currency":"gem","gameTradeNo":"g"})"},
+        {"last", R"({"EventBody":{"z":1,"a":2},"roleId":null})"},
+    };
+    for (const auto& [name, expected] : members) {
+        ExpectMembers(EventNamed(events, name), expected);
+    }
 }
 
 TEST_F(Reports, AFailedLoginIsToldToTheGameAndBothServices) {

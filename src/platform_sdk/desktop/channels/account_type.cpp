@@ -5,10 +5,16 @@
 #include "platform_sdk/desktop/reports/narwen_sdk_adapter.h"
 
 namespace platform_sdk {
+namespace {
+
+constexpr const char* ANDROID_CHANNEL_ID = MakerChannel::PELORIN_CHANNEL;
+constexpr const char* IOS_CHANNEL_ID = MakerChannel::IOS_PELORIN_CHANNEL;
+
+}  // namespace
 
 void SwitchChannelToAccountType(bool isIos, const std::string& androidPlanId) {
     ChannelConfig().Set(ChannelConfigManager::KEY_ZRCHANNEL_ID,
-                        isIos ? MakerChannel::IOS_PELORIN_CHANNEL : MakerChannel::PELORIN_CHANNEL);
+                        isIos ? IOS_CHANNEL_ID : ANDROID_CHANNEL_ID);
     ChannelConfig().Set(ChannelConfigManager::KEY_ZRPLAN_ID,
                         isIos ? ZRVTConfig::Instance().iosPlanId : androidPlanId);
     NarwenSdkAdapter::Instance().Init();

@@ -8,7 +8,8 @@ namespace platform_sdk {
 
 void ChannelConfigManager::Init() {
     const ZRSDKConfig& builtIn = ZRSDKConfig::Instance();
-    const auto file = engine::The<engine::Resources>().Find("sdk_config", ".properties");
+    const auto file =
+        engine::The<engine::Resources>().Find("StreamingAssets/sdk_config", ".properties");
     if (file) {
         ReadProperties(file->ReadBytes(), m_ChannelConfigDictionary);
     } else {

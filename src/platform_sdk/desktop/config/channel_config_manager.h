@@ -27,7 +27,7 @@ public:
     static constexpr const char* KEY_ZRPLAN_ID = "ZrPlanId";
     static constexpr const char* SandboxChannel = "zrtest";
 
-    /// Reads "sdk_config.properties" or, without it, the built-in defaults.
+    /// Reads "StreamingAssets/sdk_config.properties" or, without it, the built-in defaults.
     /// Throws when the file cannot be read or has a key twice.
     void Init();
 

@@ -84,12 +84,8 @@ void QrCodePayWindow::OnClickRefreshButton() {
 }
 
 void QrCodePayWindow::AskForCode() {
-    Windows().ShowUI(WindowStack::SpinnerName);
+    BeginWaiting();
     qrCodePayPresenter.GetOrRefreshQrCodePay(payInfo);
-}
-
-void QrCodePayWindow::EndWaiting() {
-    Windows().CloseUI(WindowStack::SpinnerName);
 }
 
 void QrCodePayWindow::ShouldShowQrCodePayImage(const OptionalText& data) {

@@ -28,7 +28,6 @@ private:
     void OnClickRefreshButton();
 
     void AskForCode();
-    void EndWaiting();
     void ShowEnded(const std::string& status, const std::string& reason, const char* icon);
     engine::Routine Poll();
     void StopPolling();

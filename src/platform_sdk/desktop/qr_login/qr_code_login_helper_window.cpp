@@ -17,7 +17,7 @@ void QrCodeLoginHelperWindow::Describe(engine::TypeInfo<QrCodeLoginHelperWindow>
 void QrCodeLoginHelperWindow::OnInit() {
     OnClick("BackGround/BackButton", [this] { CloseUI(); });
 
-    const auto file = engine::The<engine::Resources>().Find("zr_scanguide", ".png");
+    const auto file = engine::The<engine::Resources>().Find("StreamingAssets/zr_scanguide", ".png");
     if (!file) {
         return;
     }

@@ -5,7 +5,7 @@
 namespace platform_sdk {
 
 /// The window "QrCodeLoginHelper": how to scan. A build may bring a picture of its own, as
-/// "zr_scanguide.png".
+/// "StreamingAssets/zr_scanguide.png".
 class QrCodeLoginHelperWindow : public BaseView {
 public:
     static void Describe(engine::TypeInfo<QrCodeLoginHelperWindow>& type);

@@ -18,6 +18,11 @@ constexpr const char* RefusalLine = "Get qr code login error code:";
 
 void QrCodeLoginPresenter::GetOrRefreshLoginQrCode(bool isRefresh) const {
     QrCodeLoginModel::GetOrRefreshLoginQrCode([*this, isRefresh](const UserData& answer) {
+        if (!window->Available()) {
+            // The player has left meanwhile, and the next showing asks for a code of its own.
+            window->EndWaiting();
+            return;
+        }
         OptionalText data;
         engine::Guarded(window.Get(), [&] { data = TakeCode(TextOf(answer)); });
         window->ShowQrCodeLoginImage(data, isRefresh);

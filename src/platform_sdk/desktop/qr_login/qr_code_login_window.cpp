@@ -84,7 +84,7 @@ void QrCodeLoginWindow::OnShow(const UserData&) {
     OfferRefresh();
     refreashText->SetText(RefreshCaption);
 
-    Windows().ShowUI(WindowStack::SpinnerName);
+    BeginWaiting();
     qrCodeLoginPresenter.GetOrRefreshLoginQrCode(false);
     Offer(*switchAccountCanvas, service.IsSupportChannelLogin);
 }
@@ -112,7 +112,7 @@ void QrCodeLoginWindow::OnClickSwitchAccountButton() {
 
 void QrCodeLoginWindow::OnClickRefreshButton() {
     ZRLog::Info("OnClickRefreshButton");
-    Windows().ShowUI(WindowStack::SpinnerName);
+    BeginWaiting();
     polling.Stop();
     qrCodeLoginPresenter.GetOrRefreshLoginQrCode(true);
 }
@@ -139,7 +139,7 @@ void QrCodeLoginWindow::ShowQrCodeLoginImage(const OptionalText& data, bool isRe
     polling.Stop();
     polling = After(SecondsBeforePolling, [this] { StartFetchQrCodeLoginStatusTimer(); });
     HideScanTip();
-    Windows().CloseUI(WindowStack::SpinnerName);
+    EndWaiting();
 }
 
 void QrCodeLoginWindow::ShowQrCodeLoginStatus(const std::string& data) {

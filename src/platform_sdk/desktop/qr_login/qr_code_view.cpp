@@ -9,6 +9,7 @@
 #include "engine/ui/rectangle.h"
 #include "engine/ui/text.h"
 #include "platform_sdk/common/qr_picture.h"
+#include "platform_sdk/common/window_stack.h"
 #include "platform_sdk/desktop/qr_login/qr_code_service.h"
 #include "platform_sdk/desktop/reports/narwen_sdk_adapter.h"
 #include "platform_sdk/desktop/ui/string_utils.h"
@@ -78,6 +79,14 @@ void QrCodeView::OnClickDownloadButton() {
         The<base::Browser>().Open(*downloadUrl);
         NarwenSdkAdapter::Instance().OnClickDownloadLink();
     }
+}
+
+void QrCodeView::BeginWaiting() {
+    Windows().ShowUI(WindowStack::SpinnerName);
+}
+
+void QrCodeView::EndWaiting() {
+    Windows().CloseUI(WindowStack::SpinnerName);
 }
 
 void QrCodeView::DrawCode(const std::string& content) {

@@ -37,6 +37,10 @@ protected:
     /// Offers the link if the game configuration has an address.
     void OfferDownload();
 
+    // The spinner over the window.
+    void BeginWaiting();
+    void EndWaiting();
+
     void DrawCode(const std::string& content);
     void ClearCode();
     /// Covers the code. Without `dimming` the layer stays as dark as it was.

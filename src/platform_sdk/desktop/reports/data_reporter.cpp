@@ -19,6 +19,23 @@ namespace {
 using base::Json;
 using engine::The;
 
+constexpr const char* CONFIG_ZR_MONITOR_URL = "ZrMonitorUrl";
+
+// The members of a trace.
+constexpr const char* MSG_ID = "msg_id";
+constexpr const char* ACTION = "action";
+constexpr const char* RESULT = "result";
+constexpr const char* REMARK = "remark";
+constexpr const char* DATA_TYPE = "data_type";
+constexpr const char* ACTION_TIME = "action_time";
+constexpr const char* USER_ID = "uid";
+constexpr const char* CHANNELS_ID = "channel_id";
+constexpr const char* ZR_APPID = "zr_appid";
+constexpr const char* DEVICE_OS = "device_os";
+constexpr const char* DEVICE_ID = "device_id";
+constexpr const char* SDK_VERSION = "sdk_version";
+constexpr const char* ZR_API_VERSION = "api_version";
+
 void AddIfAbsent(Json& message, const std::string& key, const Json& value) {
     if (!message.Has(key)) {
         message.Set(key, value);
@@ -36,16 +53,16 @@ void AddUnlessEmpty(Json& message, const std::string& key, const std::string& te
 void DataReporter::ZrTrace(const std::string& action, const std::string& result,
                            const std::string& remark, const std::string& data_type,
                            const Options& dict) {
-    reportUrl = ChannelConfig().Get("ZrMonitorUrl");
+    reportUrl = ChannelConfig().Get(CONFIG_ZR_MONITOR_URL);
     if (reportUrl.empty()) {
         return;
     }
     try {
         Json message = dict;
-        AddUnlessEmpty(message, "result", result);
-        AddUnlessEmpty(message, "remark", remark);
-        AddUnlessEmpty(message, "data_type", data_type);
-        AddIfAbsent(message, "action", action);
+        AddUnlessEmpty(message, RESULT, result);
+        AddUnlessEmpty(message, REMARK, remark);
+        AddUnlessEmpty(message, DATA_TYPE, data_type);
+        AddIfAbsent(message, ACTION, action);
         const Json common = CommonAttributes();
         for (const auto& [key, value] : common.AsObject()) {
             AddIfAbsent(message, key, value);
@@ -58,15 +75,15 @@ void DataReporter::ZrTrace(const std::string& action, const std::string& result,
 
 Json DataReporter::CommonAttributes() const {
     return Json::Object({
-        {"msg_id", base::NewCompactGuid()},
-        {"uid", uid},
-        {"action_time", std::to_string(The<base::Clock>().UnixMilliseconds())},
-        {"device_os", "PC"},
-        {"device_id", WindowsApi::Instance().GetDeviceId()},
-        {"api_version", ZRSDK::API_VERSION},
-        {"channel_id", ChannelConfig().GetChannelId()},
-        {"zr_appid", ChannelConfig().GetZrAppId()},
-        {"sdk_version", WindowsApi::Instance().GetSdkVersion()},
+        {MSG_ID, base::NewCompactGuid()},
+        {USER_ID, uid},
+        {ACTION_TIME, std::to_string(The<base::Clock>().UnixMilliseconds())},
+        {DEVICE_OS, "PC"},
+        {DEVICE_ID, WindowsApi::Instance().GetDeviceId()},
+        {ZR_API_VERSION, ZRSDK::API_VERSION},
+        {CHANNELS_ID, ChannelConfig().GetChannelId()},
+        {ZR_APPID, ChannelConfig().GetZrAppId()},
+        {SDK_VERSION, WindowsApi::Instance().GetSdkVersion()},
     });
 }
 
@@ -112,7 +129,7 @@ void DataReporter::ReportLoginSuccess(const std::string& authInfo) {
         ZRLog::Info("GetUidByAuthInfo fail");
     }
     ZrTrace(ACTION_CHANNEL_LOGIN_RESULT, RESULT_SUCCESS, "", DATA_TYPE_LOGIN,
-            Json::Object({{"uid", uid}}));
+            Json::Object({{USER_ID, uid}}));
 }
 
 void DataReporter::ReportLoginFailed(int code, const std::string& msg) {

@@ -1,7 +1,5 @@
 #include "engine/ui/event_system.h"
-#include "engine/ui/image.h"
 #include "passport/vt_config.h"
-#include "passport/windows/color_utils.h"
 #include "passport_test.h"
 
 namespace passport {
@@ -21,10 +19,6 @@ protected:
         AskForCode("ann");
         Type(Service().LastCode().code);
         DismissWelcome();
-    }
-
-    bool IsRejected(std::string_view control) const {
-        return game.Get<engine::Image>(PathOf(control))->GetColor() == ColorUtils::InputErrorColor;
     }
 
     /// The six boxes, with "_" after the one that has the cursor.
@@ -245,13 +239,14 @@ TEST_F(PassportLogin, AFailedLauncherLoginAsksAndDoesNotTakeTheSavedToken) {
 }
 
 TEST_F(PassportLogin, SwitchingAccountFromTheWelcomeHoldsTheLoginBack) {
-    game.Play("allow VTUserCenterPanel");
     LoginByLauncher("ann");
     Click("ExchangeAccountButton");
     Wait(6);
 
-    EXPECT_THAT(Windows().Stack(), ElementsAre("UserCenter"));
+    EXPECT_EQ(OpenWindows(), "UserCenter");
     EXPECT_THAT(host.results, IsEmpty());
+    Click(closeButton);
+    EXPECT_THAT(TakeResults(), ElementsAre("LoginSuccess 1"));
 }
 
 TEST_F(PassportLogin, WithoutAnAnswerTheSpinnerTimesOutAndTheWindowWorksOn) {

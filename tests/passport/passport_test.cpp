@@ -2,8 +2,12 @@
 
 #include "base/files.h"
 #include "base/text.h"
+#include "engine/input/simulated_input.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "passport/windows/base_view.h"
+#include "passport/windows/color_utils.h"
 
 namespace passport {
 namespace {
@@ -89,6 +93,18 @@ void PassportTest::Click(std::string_view control) {
 void PassportTest::Type(std::string_view text) {
     game.Play(fmt::format("type {}", text));
     Settle();
+}
+
+void PassportTest::Fill(std::string_view field, std::string_view text) {
+    Click(field);
+    game.Get<engine::InputField>(PathOf(field))->SetText("");
+    // Not by the script command, which would drop the spaces at the ends.
+    engine::SimulateText(std::string(text));
+    Settle();
+}
+
+bool PassportTest::IsRejected(std::string_view field) const {
+    return game.Get<engine::Image>(PathOf(field))->GetColor() == ColorUtils::InputErrorColor;
 }
 
 bool PassportTest::IsShown(std::string_view control) const {

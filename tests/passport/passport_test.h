@@ -46,6 +46,9 @@ protected:
     std::string PathOf(std::string_view control) const;
     void Click(std::string_view control);
     void Type(std::string_view text);
+    /// Clicks a field, and types `text` in place of what it held.
+    void Fill(std::string_view field, std::string_view text);
+    bool IsRejected(std::string_view field) const;
     bool IsShown(std::string_view control) const;
     std::string TextOf(std::string_view control) const;
     std::string Tip() const;

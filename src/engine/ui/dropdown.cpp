@@ -134,6 +134,7 @@ Ref<Button> Dropdown::AddItem(int index) {
     const Ref<Button> button = item->GetComponent<Button>();
     button->OnClick.Add(this, [this, index] {
         Close();
+        ShowCaption();  // it may still name a removed option, whose index this one has taken
         SetValue(index);
     });
     item->AddComponent<EventTrigger>().Cancelled.Add(this, [this] { Close(); });

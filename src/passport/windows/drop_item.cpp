@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "passport/user_account_db.h"
 #include "passport/vt_log.h"
+#include "passport/windows/account/delete_account_dialog.h"
 
 namespace passport {
 
@@ -14,7 +15,17 @@ REGISTER_COMPONENT(DropItem);
 
 void DropItem::Describe(engine::TypeInfo<DropItem>& type) {
     type.Field("m_ParentDropDown", &DropItem::m_ParentDropDown);
+    type.Field("Dialog", &DropItem::Dialog);
     type.Operation("Delete", &DropItem::Delete);
+    type.Operation("AskToDelete", &DropItem::AskToDelete);
+}
+
+void DropItem::DeleteOption(engine::Dropdown& list, int index) {
+    const std::string passportId = list.Options().at(index);
+    if (passportId != list.Caption->GetText()) {
+        UserAccountDB::Instance().RemoveAccountData(passportId);
+    }
+    list.RemoveOption(index);
 }
 
 void DropItem::Delete() {
@@ -24,11 +35,11 @@ void DropItem::Delete() {
     }
     const int index = OptionIndex();
     GetNode().SetActive(false);
-    const std::string passportId = m_ParentDropDown->Options().at(index);
-    if (passportId != m_ParentDropDown->Caption->GetText()) {
-        UserAccountDB::Instance().RemoveAccountData(passportId);
-    }
-    m_ParentDropDown->RemoveOption(index);
+    DeleteOption(*m_ParentDropDown, index);
+}
+
+void DropItem::AskToDelete() {
+    Dialog->AskAbout(m_ParentDropDown, OptionIndex());
 }
 
 int DropItem::OptionIndex() const {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/type_info.h"
 #include "passport/windows/color_utils.h"
+#include "passport/windows/error_text.h"
 
 namespace passport {
 
@@ -10,7 +11,18 @@ REGISTER_COMPONENT(FormField);
 void FormField::Describe(engine::TypeInfo<FormField>& type) {
     type.Base<InputField>();
     type.Field("ClearButton", &FormField::ClearButton);
+    type.Field("ErrorText", &FormField::ErrorText);
     type.Operation("Clear", &FormField::Clear);
+}
+
+void FormField::Clear() {
+    SetText("");
+    FollowText();  // an empty entry may have been rejected too, and clearing that is no edit
+}
+
+void FormField::Reject(std::string reason) {
+    SetRejected(true);
+    ShowError(*ErrorText, std::move(reason));
 }
 
 void FormField::SetRejected(bool isRejected) {
@@ -27,6 +39,9 @@ void FormField::FollowText() {
     SetRejected(false);
     if (ClearButton) {
         ClearButton->SetActive(!IsEmpty());
+    }
+    if (ErrorText) {
+        HideError(*ErrorText);
     }
 }
 

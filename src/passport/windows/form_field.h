@@ -6,20 +6,24 @@ namespace passport {
 
 /// An input field with a clear button that shows while there is text, and a background that marks
 /// an entry as rejected until it is edited.
-class FormField final : public engine::InputField {
+class FormField : public engine::InputField {
 public:
     static void Describe(engine::TypeInfo<FormField>& type);
 
     bool IsEmpty() const { return GetText().empty(); }
-    void Clear() { SetText(""); }
+    void Clear();
     void SetRejected(bool isRejected);
+    /// Marks the entry, and gives the reason in the ErrorText.
+    void Reject(std::string reason);
 
     void OnLoad() override;
 
     engine::Ref<engine::Node> ClearButton;
+    /// Optional. An edit hides it.
+    engine::Ref<engine::Text> ErrorText;
 
-private:
-    void FollowText();
+protected:
+    virtual void FollowText();
 };
 
 }  // namespace passport

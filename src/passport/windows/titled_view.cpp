@@ -12,6 +12,11 @@ void TitledView::Describe(engine::TypeInfo<TitledView>& type) {
     type.Field("titleLogo", &TitledView::titleLogo);
 }
 
+void TitledView::BindBackAndClose() {
+    OnClick("BackGround/VTTitlePanel/GoBackButton", [this] { CloseUI(); });
+    OnClick("BackGround/VTTitlePanel/CloseButton", [this] { CancelLogin(); });
+}
+
 void TitledView::ShowTitle(std::string title) {
     const bool hidesLogo = VTConfig::Instance().hidePelorinTitle;
     titleLogo->SetActive(!hidesLogo);

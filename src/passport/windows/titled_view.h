@@ -13,6 +13,8 @@ public:
     engine::Ref<engine::Node> titleLogo;
 
 protected:
+    /// Makes the title panel's buttons go back a window, and cancel the login.
+    void BindBackAndClose();
     void ShowTitle(std::string title);
 };
 

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "engine/scene/template.h"
 #include "passport/vt_log.h"
+#include "passport/windows/password/account_login_window.h"
 #include "passport/windows/timer.h"
 
 namespace passport {
@@ -44,6 +45,18 @@ void VTWinManager::Init() {
 
 engine::RoutineHandle VTWinManager::Start(engine::Routine routine) const {
     return m_RootCanvas->GetComponent<TimerDriver>()->Start(std::move(routine));
+}
+
+void VTWinManager::OpenRv8loginUI(const std::string& customParam) {
+    const auto replaced = View("Login");
+    const auto view = Create("Login", "Prefabs/ZR_VT_LoginPanel");
+    if (!view) {
+        return;
+    }
+    if (replaced) {
+        replaced->GetNode().Destroy();
+    }
+    view->GetNode().GetComponent<AccountLoginWindow>()->OnRv8Show(customParam);
 }
 
 void VTWinManager::SendMsg(WinOperation operationName, MsgCallBack cb, std::string winName,

@@ -23,6 +23,9 @@ public:
     /// Runs a routine on the root canvas, where neither a scene change nor a window ends it.
     engine::RoutineHandle Start(engine::Routine routine) const;
 
+    /// Logs in with a sibling game's token, through an unseen window that takes the name "Login".
+    void OpenRv8loginUI(const std::string& customParam);
+
     /// A tip that fades by itself.
     void ShowMessage(std::string msg) { ShowToast(std::move(msg)); }
 

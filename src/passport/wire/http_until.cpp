@@ -87,6 +87,10 @@ std::string HttpUntil::GetLoginParamstring(const PassportLoginBean& bean) const 
     return SignedQuery("login", own, "password2");
 }
 
+std::string HttpUntil::GetRv8LoginParamstring(const Rv8LoginBean& bean) const {
+    return SignedQuery("rv8LoginByToken", {{"customParams", bean.m_CustomParams}});
+}
+
 std::string HttpUntil::GetUpdateCaptchaParamstring(const std::string& passportId) const {
     return SignedQuery(
         "updateCaptcha",
@@ -136,12 +140,13 @@ std::string HttpUntil::GetCaptchaParamstring(const GetCaptchaBean& bean) const {
 }
 
 std::string HttpUntil::GetBindPhoneParamstring(const BindPhoneBean& bean) const {
-    const auto saved = UserAccountDB::Instance().GetAccountData(bean.passportId);
+    // The player may have taken the current account off the saved ones.
+    const VantorelAccountData account = UserAccountDB::Instance().GetAccountData(bean.passportId).value_or(VantorelAccountData::Instance());
     return SignedQuery("bindPhone", {{"captcha", bean.captcha},
                                      {"passportId", bean.passportId},
                                      {"token", bean.token},
                                      {"phone", bean.phone},
-                                     {"uid", saved ? saved->uid : ""}});
+                                     {"uid", account.uid}});
 }
 
 std::string HttpUntil::GetIsExitPassportCallParamstring(const std::string& passportId) const {

@@ -22,6 +22,7 @@ public:
 
     // Logging in.
     std::string GetLoginParamstring(const PassportLoginBean& bean) const;
+    std::string GetRv8LoginParamstring(const Rv8LoginBean& bean) const;
     std::string GetUpdateCaptchaParamstring(const std::string& passportId) const;
     std::string GetSendSmsCaptureParamstring(const std::string& passportId,
                                              const std::string& type) const;

@@ -13,6 +13,11 @@ struct PassportLoginBean {
     std::string m_Captcha;
 };
 
+/// A login with the token of one of the maker's other games.
+struct Rv8LoginBean {
+    std::string m_CustomParams;
+};
+
 struct GetCaptchaBean {
     std::string m_PassportId;
     std::string m_Phone;

@@ -97,8 +97,7 @@ bool WindowStack::IsOpen(const std::string& winName) const {
     return view && view->Available();
 }
 
-Ref<BaseView> WindowStack::Create(const std::string& winName) {
-    const std::string path = style.templatePrefix + winName + "Panel";
+Ref<BaseView> WindowStack::Create(const std::string& winName, const std::string& path) {
     style.log("path = " + path);
     const auto source = engine::The<engine::Resources>().Load<engine::Template>(path);
     if (!source) {
@@ -121,7 +120,7 @@ Ref<BaseView> WindowStack::Create(const std::string& winName) {
 void WindowStack::Open(const std::string& winName, const UserData& data) {
     style.log("winName = " + winName);
     const Ref<BaseView> view =
-        m_LoadedWindowsObj.contains(winName) ? View(winName) : Create(winName);
+        m_LoadedWindowsObj.contains(winName) ? View(winName) : Create(winName, style.templatePrefix + winName + "Panel");
     if (!view) {
         return;
     }

@@ -63,6 +63,8 @@ public:
 protected:
     /// Creates the queue; windows will be made below `parent`. Messages sent earlier are lost.
     void Attach(engine::Ref<engine::Node> parent);
+    /// Makes a window from the template at `path`. Absent, and logged, when there is none.
+    engine::Ref<BaseView> Create(const std::string& winName, const std::string& path);
     void Open(const std::string& winName, const UserData& data);
 
     virtual void Handle(const MsgProcess::MSG& message);
@@ -71,7 +73,6 @@ protected:
     virtual void AfterClose(const std::string& winName) = 0;
 
 private:
-    engine::Ref<BaseView> Create(const std::string& winName);
     void Close(const std::string& winName);
 
     Style style;

@@ -5,6 +5,12 @@
 
 namespace passport {
 
+void LoginAttempt::Refuse(const std::string& reason) {
+    VTWinManager::Instance().ShowMessage(reason);
+    VTReporter::Instance().ReportVtLoginEventByNarwenSdk(
+        VerifyAction::Submitted, VerifyResult::Failure, VTReporter::NOT_TIMED, reason);
+}
+
 void LoginAttempt::Begin() {
     if (kind == AutoLogin::No) {
         VTReporter::Instance().ReportVtLoginEventByNarwenSdk(VerifyAction::Submitted,

@@ -18,8 +18,8 @@ void LoginFormView::BindAutoLoginToggle(std::string_view path) {
         this, [](bool isOn) { VantorelAccountData::Instance().autoLogin = isOn; });
 }
 
-void LoginFormView::ResetForm() {
-    ShowTitle("登录");
+void LoginFormView::ResetForm(std::string title) {
+    ShowTitle(std::move(title));
     const VTConfig& config = VTConfig::Instance();
     const bool asksForAgreement = !config.hidePelorinTitle && !config.hideAgreement;
     agreementPanel->SetActive(asksForAgreement);

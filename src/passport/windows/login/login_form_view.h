@@ -15,7 +15,7 @@ public:
 protected:
     void BindAutoLoginToggle(std::string_view path);
     /// Sets those three as the configuration and the current account have them.
-    void ResetForm();
+    void ResetForm(std::string title = "登录");
     /// Shows a tip when the answer is no.
     bool CheckAgreement() const;
 

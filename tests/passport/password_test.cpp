@@ -88,10 +88,11 @@ TEST_F(PassportPassword, AWrongPasswordIsMarkedAndTheRightOneLogsIn) {
     Settle();
     DismissWelcome();
     EXPECT_THAT(TakeResults(), ElementsAre("LoginSuccess 1"));
-    EXPECT_THAT(TakeReports(),
-                ElementsAre("pelorin_verify 2 1 -1 3 NA", "pelorin_verify 3 2 timed 2 账号或密码错误",
-                            "pelorin_verify 2 1 -1 3 NA", R"(vtLoginResult:success{"uid":"1"})",
-                            "pelorin_verify 3 1 timed 2 NA 1"));
+    EXPECT_THAT(
+        TakeReports(),
+        ElementsAre("pelorin_verify 2 1 -1 3 NA", "pelorin_verify 3 2 timed 2 账号或密码错误",
+                    "pelorin_verify 2 1 -1 3 NA", R"(vtLoginResult:success{"uid":"1"})",
+                    "pelorin_verify 3 1 timed 2 NA 1"));
     EXPECT_EQ(The<base::SettingsStore>().Get("SelectedAccount"), "ann");
     ExpectKeptSecret(password);
 }

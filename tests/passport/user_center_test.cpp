@@ -83,8 +83,9 @@ TEST_F(PassportUserCenter, HandsOtherLoginsToTheHostOrTheLoginWindow) {
     Open();
     Click("BottomPanel/OtherAccountLogin");
     EXPECT_EQ(OpenWindows(), "");
-    EXPECT_THAT(TakeResults(), ElementsAre("QrCodeAutoLogin " + Saved().GetAccountData("bob")->token,
-                                           "LoginAccordingToGameConfig"));
+    EXPECT_THAT(TakeResults(),
+                ElementsAre("QrCodeAutoLogin " + Saved().GetAccountData("bob")->token,
+                            "LoginAccordingToGameConfig"));
 
     Service().Answer("/v3/loginByToken", R"({"code":9,"msg":"登录已过期"})");
     Open();

@@ -141,7 +141,9 @@ std::string HttpUntil::GetCaptchaParamstring(const GetCaptchaBean& bean) const {
 
 std::string HttpUntil::GetBindPhoneParamstring(const BindPhoneBean& bean) const {
     // The player may have taken the current account off the saved ones.
-    const VantorelAccountData account = UserAccountDB::Instance().GetAccountData(bean.passportId).value_or(VantorelAccountData::Instance());
+    const VantorelAccountData account = UserAccountDB::Instance()
+                                            .GetAccountData(bean.passportId)
+                                            .value_or(VantorelAccountData::Instance());
     return SignedQuery("bindPhone", {{"captcha", bean.captcha},
                                      {"passportId", bean.passportId},
                                      {"token", bean.token},

@@ -119,8 +119,9 @@ Ref<BaseView> WindowStack::Create(const std::string& winName, const std::string&
 
 void WindowStack::Open(const std::string& winName, const UserData& data) {
     style.log("winName = " + winName);
-    const Ref<BaseView> view =
-        m_LoadedWindowsObj.contains(winName) ? View(winName) : Create(winName, style.templatePrefix + winName + "Panel");
+    const Ref<BaseView> view = m_LoadedWindowsObj.contains(winName)
+                                   ? View(winName)
+                                   : Create(winName, style.templatePrefix + winName + "Panel");
     if (!view) {
         return;
     }

@@ -24,7 +24,8 @@ void NotePhone(const std::string& passportId, const std::string& fuzzyMobile) {
         store.AddAccountData(passportId, *saved);
     }
     // A late answer may find another account logged in.
-    if (VantorelAccountData& current = VantorelAccountData::Instance(); current.passportId == passportId) {
+    if (VantorelAccountData& current = VantorelAccountData::Instance();
+        current.passportId == passportId) {
         current.fuzzyMobile = fuzzyMobile;
     }
 }
@@ -49,7 +50,8 @@ void OnBindAnswer(IBindPhoneView& view, const std::string& passportId, const std
 }  // namespace
 
 void BindPhoneController::GetBindPhoneCaptchaCall(const GetCaptchaBean& bean) const {
-    Ask(BaseRequestUrl::URL_SEND_MSG, HttpUntil::Instance().GetCaptchaParamstring(bean), OnCodeAnswer);
+    Ask(BaseRequestUrl::URL_SEND_MSG, HttpUntil::Instance().GetCaptchaParamstring(bean),
+        OnCodeAnswer);
 }
 
 void BindPhoneController::BindPhoneCall(const BindPhoneBean& bean) const {

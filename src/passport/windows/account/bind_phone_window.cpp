@@ -27,7 +27,8 @@ void BindPhoneWindow::BindControls() {
         sendButton->Interactable = !phoneInput->IsEmpty() && !sendButton->IsCounting();
     });
     captchaInput = Part<FormField>("BackGround/MiddlePanel/CaptchaInputPanel/CaptchaInputField");
-    captchaInput->OnChanged.Add(this, [this] { confirmButton->Interactable = !captchaInput->IsEmpty(); });
+    captchaInput->OnChanged.Add(this,
+                                [this] { confirmButton->Interactable = !captchaInput->IsEmpty(); });
 }
 
 void BindPhoneWindow::OnShow(const UserData&) {
@@ -39,8 +40,9 @@ void BindPhoneWindow::OnShow(const UserData&) {
 }
 
 void BindPhoneWindow::RequestCode() {
-    m_controller.GetBindPhoneCaptchaCall({.m_PassportId = VantorelAccountData::Instance().passportId,
-                                          .m_Phone = phoneInput->GetText()});
+    m_controller.GetBindPhoneCaptchaCall(
+        {.m_PassportId = VantorelAccountData::Instance().passportId,
+         .m_Phone = phoneInput->GetText()});
 }
 
 void BindPhoneWindow::Confirm() {

@@ -21,7 +21,8 @@ void SecurityWindow::BindControls() {
     phoneText = Part<engine::Text>("BackGround/InfoPanel/PhoneInfoItem/Text");
     realNameText = Part<engine::Text>("BackGround/InfoPanel/VerifyNameInfoItem/Text");
 
-    bindButton = BindButton("BackGround/InfoPanel/BindPhoneButton", [this] { Windows().ShowUI("BindPhone"); });
+    bindButton = BindButton("BackGround/InfoPanel/BindPhoneButton",
+                            [this] { Windows().ShowUI("BindPhone"); });
     verifyButton = BindButton("BackGround/InfoPanel/VerifyNameButton", [this] {
         Windows().ShowUI("VerifyName", VerifyNameData{.canGoBack = true});
     });
@@ -31,7 +32,8 @@ void SecurityWindow::BindControls() {
     });
 }
 
-engine::Ref<engine::Node> SecurityWindow::BindButton(std::string_view path, std::function<void()> action) {
+engine::Ref<engine::Node> SecurityWindow::BindButton(std::string_view path,
+                                                     std::function<void()> action) {
     OnClick(path, std::move(action));
     return PartNode(path);
 }

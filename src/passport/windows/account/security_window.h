@@ -6,7 +6,8 @@ namespace passport {
 
 struct VantorelAccountData;
 
-/// The window "Security": the current account's phone and real-name state, and the ways to add them.
+/// The window "Security": the current account's phone and real-name state, and the ways to add
+/// them.
 class SecurityWindow final : public TitledView {
 public:
     static void Describe(engine::TypeInfo<SecurityWindow>& type);

@@ -27,7 +27,8 @@ void AccountLoginController::LoginCall(const PassportLoginBean& bean) const {
 }
 
 void AccountLoginController::onRv8Login(const Rv8LoginBean& bean) const {
-    Ask(BaseRequestUrl::URL_RV8_LOGIN, HttpUntil::Instance().GetRv8LoginParamstring(bean), OnAnswer);
+    Ask(BaseRequestUrl::URL_RV8_LOGIN, HttpUntil::Instance().GetRv8LoginParamstring(bean),
+        OnAnswer);
 }
 
 }  // namespace passport

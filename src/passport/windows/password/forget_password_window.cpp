@@ -18,7 +18,8 @@ void ForgetPasswordWindow::BindControls() {
     confirmButton = Part<engine::Button>("BackGround/BottomPanel/ConfirmButton");
     confirmButton->OnClick.Add(this, [this] { Confirm(); });
     passportInput = Part<FormField>("BackGround/MiddlePanel/PassportInputPanel/PassportInputField");
-    passportInput->OnChanged.Add(this, [this] { confirmButton->Interactable = !passportInput->IsEmpty(); });
+    passportInput->OnChanged.Add(
+        this, [this] { confirmButton->Interactable = !passportInput->IsEmpty(); });
 }
 
 void ForgetPasswordWindow::OnShow(const UserData&) {

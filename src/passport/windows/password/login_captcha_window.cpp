@@ -47,7 +47,8 @@ void LoginCaptchaWindow::OnShow(const UserData& data) {
     passwordInput->Clear();
     captchaInput->Clear();
     OnInputChanged();
-    if (const auto* picture = std::any_cast<std::string>(&data); picture && !ShowCaptcha(*picture)) {
+    if (const auto* picture = std::any_cast<std::string>(&data);
+        picture && !ShowCaptcha(*picture)) {
         captchaImage->SetSprite(nullptr);  // that of an earlier login would mislead
     }
     ResetForm();
@@ -56,7 +57,8 @@ void LoginCaptchaWindow::OnShow(const UserData& data) {
 bool LoginCaptchaWindow::ShowCaptcha(const std::string& captchaBase64) {
     try {
         auto pixels = engine::Bitmap::Decode(base::FromBase64(captchaBase64).value_or(""));
-        captchaImage->SetSprite(engine::Sprite::Of(std::make_shared<engine::Texture>(std::move(pixels))));
+        captchaImage->SetSprite(
+            engine::Sprite::Of(std::make_shared<engine::Texture>(std::move(pixels))));
         return true;
     } catch (const std::exception& error) {
         VTLog::LogError(error.what());

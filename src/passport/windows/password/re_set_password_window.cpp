@@ -98,11 +98,12 @@ void ReSetPasswordWindow::Confirm() {
     } else if (m_CurrentPhone.empty() && m_CurrentEmail.empty()) {
         VTLog::LogError("The reset code went to neither a phone nor an e-mail address");
     } else {
-        m_controller.ChangePasswordCall({.m_PassportId = Settings().Get(setting_keys::resetPassportId),
-                                         .m_NewPassword = passwordInput->Encrypted(),
-                                         .m_Phone = m_CurrentPhone,
-                                         .m_Email = m_CurrentEmail,
-                                         .m_Captcha = captchaInput->GetText()});
+        m_controller.ChangePasswordCall(
+            {.m_PassportId = Settings().Get(setting_keys::resetPassportId),
+             .m_NewPassword = passwordInput->Encrypted(),
+             .m_Phone = m_CurrentPhone,
+             .m_Email = m_CurrentEmail,
+             .m_Captcha = captchaInput->GetText()});
     }
 }
 

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "base/settings_store.h"
+#include "engine/scene/scenes.h"
 #include "local_service/local_service.h"
 #include "passport/wire/base_response.h"
 #include "platform_sdk/callback_wrapper.h"
@@ -10,7 +11,6 @@
 #include "platform_sdk/desktop/config/properties_file.h"
 #include "platform_sdk/desktop/qr_login/qr_code_login_response.h"
 #include "replay/driver.h"
-#include "engine/scene/scenes.h"
 #include "shell/files/nrbf/graph.h"
 #include "shell/files/policy_site.h"
 #include "shell/files/record_codec.h"
@@ -38,7 +38,8 @@ void MayRefuse(Read read) {
 /// The first line, and the rest.
 std::pair<std::string, std::string> SplitHead(std::string_view bytes) {
     const size_t end = std::min(bytes.find('\n'), bytes.size());
-    return {std::string(bytes.substr(0, end)), std::string(bytes.substr(std::min(end + 1, bytes.size())))};
+    return {std::string(bytes.substr(0, end)),
+            std::string(bytes.substr(std::min(end + 1, bytes.size())))};
 }
 
 /// The game on a data folder of its own, with the play-time rules switched on. It may log errors.
@@ -103,7 +104,8 @@ void ReadLanguage(std::string_view bytes) {
 void ReadMessage(std::string_view bytes) {
     KeepGameRunning();
     const auto [method, text] = SplitHead(bytes);
-    engine::The<engine::Scenes>().SendMessage(platform_sdk::CallbackWrapper::NodeName, method, text);
+    engine::The<engine::Scenes>().SendMessage(platform_sdk::CallbackWrapper::NodeName, method,
+                                              text);
     engine::App().RunFrame(1.0 / replay::Driver::FramesPerSecond);
 }
 

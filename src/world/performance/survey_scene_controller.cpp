@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/type_info.h"
+#include "world/effects/spotlights/eye_follow.h"
 
 namespace world {
 
@@ -28,6 +29,7 @@ void SurveySceneController::OnStart() {
         }
         EntityOf(mode).SetActive(mode == curMode);
     }
+    EntityOf(Mode::EyeMode).GetComponent<EyeFollow>()->SetEnabled(false);
 }
 
 void SurveySceneController::SwitchMode(Mode targetMode) {
@@ -41,6 +43,9 @@ void SurveySceneController::SwitchMode(Mode targetMode) {
     EntityOf(targetMode).SetActive(true);
     Fade(targetMode, 1);
     curMode = targetMode;
+    if (targetMode == Mode::EyeMode) {
+        EntityOf(targetMode).GetComponent<EyeFollow>()->SetEnabled(true);
+    }
 }
 
 void SurveySceneController::Shrink(float scale) {

@@ -1,0 +1,6 @@
+// A wall that keeps the light that has fallen on it.
+#include "swept.glsl"
+
+vec4 Shade() {
+    return tint * Swept();
+}

@@ -93,7 +93,7 @@ TEST_F(ShapedGrounds, BricksGlideOntoTheWaveAndOnlyTheMiddleOnesAreSolid) {
     const Ref<Node> brick = game.NodeAt("A");
     float lowest = 2;
     float highest = 2;
-    for (int step = 0; step < 250; ++step) {
+    for (int step = 0; step < 330; ++step) {
         const float before = brick->LocalScale().y;
         game.Play("wait 0.02");
         ASSERT_NEAR(brick->LocalScale().y, before, 0.1) << "a jolt in step " << step;

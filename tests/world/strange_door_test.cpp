@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "shell/audio/audio_manager.h"
+#include "support/game/playtest.h"
+
+namespace {
+
+using namespace engine;
+
+TEST(StrangeDoor, TakesOverTheMusicAndTheFrameAndGivesThemBack) {
+    support::Playtest game;
+    game.Play(R"(start Level3-2
+                 call AudioPlayer.PlayChapterBGM 3
+                 call GameManager.LoadStrangeDoor 1
+                 until scene == 异门One
+                 until GameManager.IsLoading == false)");
+    EXPECT_FALSE(shell::AudioManager::Instance->IsPlaying("bgm_03"));
+    EXPECT_TRUE(shell::AudioManager::Instance->IsPlaying("StrangeDoor_01"));
+    EXPECT_NEAR(Camera::Main()->Aspect(), 4.0 / 3, 0.01);
+
+    game.Play("include 异门One.replay\nuntil GameManager.IsLoading == false");
+    EXPECT_FALSE(shell::AudioManager::Instance->IsPlaying("StrangeDoor_01"));
+    EXPECT_NEAR(Camera::Main()->Aspect(), 16.0 / 9, 0.01);
+}
+
+TEST(StrangeDoor, SurveyFadesToTheEyeWhichOnlyThenFollows) {
+    support::Playtest().Play(R"(start 异门One
+                                wait 0.1
+                                expect Eye:active == false
+                                expect Eye:EyeFollow.enabled == false
+                                call SurveySceneController.SwitchMode EyeMode
+                                expect Eye:EyeFollow.enabled == true
+                                wait 0.3
+                                expect Lips:active == true
+                                expect Iris:SpriteRenderer.Alpha < 1
+                                wait 0.5
+                                expect Lips:active == false
+                                expect Iris:SpriteRenderer.Alpha == 1)");
+}
+
+TEST(StrangeDoor, WallKeepsTheGazeUntilTheRecordIsWiped) {
+    support::Playtest game;
+    game.Play(R"(start 异门One
+                 call Record:active true
+                 call Afterglow:active true
+                 call Gaze:SpotLightController.AppearAmount 1
+                 wait 0.1
+                 call Record:CoverSpotTextureController.StartCover)");
+    const auto isRedAt = [](Vec2 point) {
+        const Bitmap picture = The<Graphics>().Capture();
+        const IVec2 pixel(Camera::Main()->WorldToScreen(point));
+        const auto color = picture.At(pixel.x, picture.Height() - 1 - pixel.y);
+        return color.r > color.b + 5;
+    };
+    const Vec2 onTheWayToTheFigure{-3.2f, -0.8f};
+    EXPECT_TRUE(isRedAt(onTheWayToTheFigure));
+
+    game.Play("call Gaze:active false");
+    EXPECT_TRUE(isRedAt(onTheWayToTheFigure));
+    EXPECT_FALSE(isRedAt({3.2f, -0.8f}));
+    game.Play("call Record:CoverSpotTextureController.ResetCoverSpot");
+    EXPECT_FALSE(isRedAt(onTheWayToTheFigure));
+}
+
+}  // namespace

@@ -30,6 +30,19 @@ std::vector<Gradient::ColorKey> ColorKeys(float divide, float blend) {
     return {{0, red}, {Clamp01(divide - blend), red}, {Clamp01(divide + blend), black}, {1, black}};
 }
 
+Routine Bounce(Ref<Player> player, float sideways) {
+    player->playerRigidbody->Velocity = {sideways, -BounceSpeed};
+    player->SetCanControl(false);
+    for (float time = 0; time < BounceSeconds; time += Time::StepLength) {
+        // A figure that stands sets its own speed, and would stay balanced on the knob.
+        if (player->IsStand()) {
+            player->GetNode().Translate({sideways * Time::StepLength, 0});
+        }
+        co_await NextPhysicsStep();
+    }
+    player->SetCanControl(true);
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(EmotionBrick);
@@ -122,10 +135,8 @@ void EmotionBrick::OnCollisionEnter(const Collision& collision) {
     }
     const Ref<Player> player = collision.other.GetNode().GetComponent<Player>();
     const bool isLeft = player->GetNode().Position().x < knob.x;
-    player->playerRigidbody->Velocity = {isLeft ? -BounceSpeed : BounceSpeed, -BounceSpeed};
-    player->SetCanControl(false);
     // The figure's own routine, so that it gets its controls back whatever becomes of the brick.
-    player->After(BounceSeconds, [player] { player->SetCanControl(true); });
+    player->Start(Bounce(player, isLeft ? -BounceSpeed : BounceSpeed));
 }
 
 bool EmotionBrick::IsKnobBare() const {

@@ -95,6 +95,14 @@ TEST_F(PassportUserCenter, HandsOtherLoginsToTheHostOrTheLoginWindow) {
     EXPECT_EQ(Service().Requests("/v3/loginByToken").size(), 1u);
 }
 
+TEST_F(PassportUserCenter, TheCurrentAccountLogsInBeforeItIsSaved) {
+    Saved().RemoveAccountData("cy");
+    Open();
+    Click(loginButton);
+    DismissWelcome();
+    EXPECT_THAT(TakeResults(), ElementsAre("LoginSuccess 3"));
+}
+
 TEST_F(PassportUserCenter, DeletesAnAccountOnlyWhenConfirmedAndNeverTheChosenOne) {
     Open();
     ClickInList("Item1/DeleteButton");

@@ -32,6 +32,16 @@ std::vector<std::string> OfferedAccounts() {
     return offered;
 }
 
+/// A QR-code login is saved only after the gate, so the current account may have no record yet.
+std::optional<VantorelAccountData> FindAccount(const std::string& passportId) {
+    if (auto saved = UserAccountDB::Instance().GetAccountData(passportId)) {
+        return saved;
+    }
+    const VantorelAccountData& current = VantorelAccountData::Instance();
+    const bool isCurrent = !passportId.empty() && passportId == current.passportId;
+    return isCurrent ? std::optional(current) : std::nullopt;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(UserCenterWindow);
@@ -86,7 +96,7 @@ void UserCenterWindow::CancelDelete() {
 
 void UserCenterWindow::LoginAsChosen() {
     const std::string passportId = accountDropdown->Caption->GetText();
-    const auto account = UserAccountDB::Instance().GetAccountData(passportId);
+    const auto account = FindAccount(passportId);
     if (!account) {
         AutoLoginFail("请重新登录");
     } else if (account->isLoginByQrCode) {

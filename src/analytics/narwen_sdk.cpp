@@ -110,6 +110,14 @@ Text NarwenSDK::OnlineSessionId() const {
     return heartbeat.getSessionId();
 }
 
+void NarwenSDK::PutHeaderAttrAndRole(AttributeMap& msg) const {
+    const std::scoped_lock lock(mutex);
+    PutAll(msg, commonAttributes);
+    if (currentRole) {
+        PutAll(msg, currentRole->Attributes());
+    }
+}
+
 std::optional<RoleInfo> NarwenSDK::Role() const {
     const std::scoped_lock lock(mutex);
     return currentRole;

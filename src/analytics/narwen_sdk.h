@@ -33,6 +33,8 @@ public:
 
     Text AccountId() const;
     Text OnlineSessionId() const;
+    /// Puts the client-wide attributes and then the role's into `msg`, without copying either map.
+    void PutHeaderAttrAndRole(AttributeMap& msg) const;
 
     std::optional<RoleInfo> Role() const override;
     AttributeMap headerAttr() const override;

@@ -57,10 +57,13 @@ LocalTime DateTime::ToLocalTime() const {
 std::string FormatTime(LocalTime time, std::string_view pattern) {
     const DateTime parts = DateTime::From(time);
     std::string text;
+    text.reserve(pattern.size());
     while (!pattern.empty()) {
         const std::size_t run = std::min(pattern.find_first_not_of(pattern[0]), pattern.size());
         if (const std::optional<int> number = NumberFor(pattern[0], parts)) {
-            text += fmt::format("{:0{}}", *number, run);
+            const fmt::format_int digits(*number);
+            text.append(run - std::min(run, digits.size()), '0');
+            text.append(digits.data(), digits.size());
         } else {
             text += pattern.substr(0, run);
         }

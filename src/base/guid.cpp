@@ -23,9 +23,13 @@ std::string NextRandomBytes() {
 }  // namespace
 
 std::string NewGuid() {
-    std::string guid = NewCompactGuid();
-    for (const size_t position : {8, 13, 18, 23}) {
-        guid.insert(position, 1, '-');
+    const std::string digits = NewCompactGuid();
+    std::string guid = "........-....-....-....-............";
+    auto digit = digits.begin();
+    for (char& place : guid) {
+        if (place == '.') {
+            place = *digit++;
+        }
     }
     return guid;
 }

@@ -164,6 +164,8 @@ Json& Json::Set(std::string_view key, Json member) {
     auto& members = const_cast<Members&>(AsObject());
     const auto found = std::ranges::find(members, key, &Member::first);
     if (found == members.end()) {
+        // Spares an object of ordinary size three of its reallocations.
+        members.reserve(8);
         members.emplace_back(key, std::move(member));
     } else {
         found->second = std::move(member);

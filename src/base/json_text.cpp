@@ -86,14 +86,17 @@ bool NeedsNoEscape(char c) {
     return c >= ' ' && c <= '~' && c != '"' && c != '\\';
 }
 
-std::string Quoted(const std::string& text) {
+void WriteQuoted(const std::string& text, std::string& out) {
     // Most texts are like this, and setting up the library's writer costs many times the copy.
     if (std::ranges::all_of(text, NeedsNoEscape)) {
-        return '"' + text + '"';
+        out += '"';
+        out += text;
+        out += '"';
+        return;
     }
     constexpr bool EnsureAscii = true;
-    return nlohmann::json(text).dump(-1, ' ', EnsureAscii,
-                                     nlohmann::json::error_handler_t::replace);
+    out +=
+        nlohmann::json(text).dump(-1, ' ', EnsureAscii, nlohmann::json::error_handler_t::replace);
 }
 
 void Write(const Json& json, std::string& out) {
@@ -101,7 +104,9 @@ void Write(const Json& json, std::string& out) {
     if (json.IsObject()) {
         out += '{';
         for (const auto& [key, member] : json.AsObject()) {
-            out += std::exchange(separator, ",") + Quoted(key) + ':';
+            out += std::exchange(separator, ",");
+            WriteQuoted(key, out);
+            out += ':';
             Write(member, out);
         }
         out += '}';
@@ -113,7 +118,7 @@ void Write(const Json& json, std::string& out) {
         }
         out += ']';
     } else if (json.IsString()) {
-        out += Quoted(json.AsString());
+        WriteQuoted(json.AsString(), out);
     } else if (json.IsBool()) {
         out += json.AsBool() ? "true" : "false";
     } else if (json.IsInteger()) {

@@ -2,6 +2,7 @@
 
 #include "support/process.h"
 #include "support/temp_folder.h"
+#include "support/virtual_display.h"
 
 namespace {
 
@@ -25,10 +26,19 @@ TEST(CommandLine, AnswersHelpAndVersionAndRefusesTheUnknown) {
 TEST(CommandLine, ADeploymentFileThatLacksAKeyStopsTheStartWithOneLine) {
     const support::TempFolder folder;
     setenv("XDG_DATA_HOME", folder.Path().c_str(), true);
-    setenv("EMBERLINE_DEPLOYMENT", folder.Write("servers.json", "{}").c_str(), true);
-    Process game({support::ProgramPath("emberline")});
+    Process game({"env", "EMBERLINE_DEPLOYMENT=" + folder.Write("servers.json", "{}").string(),
+                  support::ProgramPath("emberline")});
     EXPECT_EQ(game.Wait(), 1);
     EXPECT_THAT(game.Output(), MatchesRegex("emberline: [^\n]*authUrl[^\n]*\n"));
+}
+
+TEST(CommandLine, ADriverWithoutOpenGlEs3StopsTheStartWithWhatToDo) {
+    const support::VirtualDisplay display;
+    const support::TempFolder folder;
+    Process game({"env", "XDG_DATA_HOME=" + folder.Path().string(), "ALSOFT_DRIVERS=null",
+                  "MESA_GLES_VERSION_OVERRIDE=2.0", support::ProgramPath("emberline")});
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(game.Output(), HasSubstr("emberline: Cannot start OpenGL ES 3.0: install your"));
 }
 
 TEST(CommandLine, ReplayPrintsValuesThenItsFiguresAndFailsWithTheLine) {
@@ -42,6 +52,24 @@ TEST(CommandLine, ReplayPrintsValuesThenItsFiguresAndFailsWithTheLine) {
                 MatchesRegex(".*\nLevel1-1\n.*try.replay:3: .*\nframes=[0-9]+ sim_p50_us=[0-9]+ "
                              "sim_p99_us=[0-9]+ draw_p50_us=[0-9]+ draw_p99_us=[0-9]+ "
                              "load_max_ms=[0-9]+\n.*"));
+}
+
+TEST(CommandLine, ReplayPlaysTheSameRunForTheSameSeed) {
+    const auto play = [](const std::string& seed) {
+        const support::TempFolder folder;
+        std::string script = "start Level1-2\n";
+        for (int round = 0; round < 5; ++round) {
+            script += "mash 4\nprint Player:position\nprint ColorManager.colorType\n";
+        }
+        Process replay({"sh", "-c", "exec \"$@\" 2>/dev/null", "sh", "env",
+                        "XDG_DATA_HOME=" + folder.Path().string(), support::ProgramPath("replay"),
+                        "--seed", seed, folder.Write("mash.replay", script)});
+        EXPECT_EQ(replay.Wait(), 0);
+        return replay.Output().substr(0, replay.Output().find("sim_p50_us"));
+    };
+    const std::string run = play("7");
+    EXPECT_EQ(play("7"), run);
+    EXPECT_NE(play("8"), run);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include <utility>
+
 #include "analytics/log.h"
 #include "analytics/nsdk.h"
 #include "bench/bench.h"
@@ -65,29 +67,56 @@ private:
 };
 
 std::vector<double> SendEvents(int count) {
-    return bench::TimeEach(count, [] { NSDK::OnEvent("door.open", "The door opened"); });
+    return bench::TimeEach(count, [] { NSDK::OnOpenAnnouncement(); });
+}
+
+/// Passes time without sleeping, which would add the waking of the processor to the next sample.
+/// Gives false when the thread was taken off its processor meanwhile.
+bool SpinFor(std::chrono::microseconds duration) {
+    using Clock = std::chrono::steady_clock;
+    constexpr std::chrono::microseconds longestInterrupt(100);
+    bool keptProcessor = true;
+    const auto start = Clock::now();
+    for (auto now = start; now - start < duration;) {
+        const auto before = std::exchange(now, Clock::now());
+        keptProcessor &= now - before < longestInterrupt;
+    }
+    return keptProcessor;
+}
+
+/// What interrupts alone add to work as short as an event.
+void ReportNoise() {
+    const auto samples = bench::TimeEach(50'000, [] { SpinFor(std::chrono::microseconds(3)); });
+    bench::Report("for comparison, p99 of waiting 3 us", bench::Percentile(samples, 99) * 1000,
+                  "us");
 }
 
 /// Sends a thousand events a second, while the workers drain the queue beside the caller.
 void ReportEventCost(std::string_view situation, const std::string& url) {
     const Client client(url);
-    // Until the first drain every message takes new memory, which the burst below measures.
+    // A queue that is longer than ever before takes new memory, which the burst below measures.
+    SendEvents(3000);
     constexpr int warmUp = 1100;
     std::vector<double> samples;
-    auto due = std::chrono::steady_clock::now();
-    for (int i = 0; i < warmUp + 2000; ++i) {
-        // A sleep would measure the waking of the processor, and a round period would fall in
-        // step with the timer interrupt of the kernel.
-        due += std::chrono::microseconds(997);
-        while (std::chrono::steady_clock::now() < due) {
+    std::vector<double> samplesAfterPreemption;
+    for (int i = 0; i < warmUp + 3000; ++i) {
+        // A round period would fall in step with the timer interrupt of the kernel.
+        const bool keptProcessor = SpinFor(std::chrono::microseconds(997));
+        const double cost = SendEvents(1).front();
+        if (i >= warmUp) {
+            (keptProcessor ? samples : samplesAfterPreemption).push_back(cost);
         }
-        samples.push_back(SendEvents(1).front());
     }
-    samples.erase(samples.begin(), samples.begin() + warmUp);
     bench::Report(fmt::format("an event, p50, server {}", situation),
                   bench::Percentile(samples, 50) * 1000, "us");
     bench::Report(fmt::format("an event, p99, server {}", situation),
                   bench::Percentile(samples, 99) * 1000, "us", 20);
+    // These find the caches as another program left them, and say how busy the machine is.
+    if (!samplesAfterPreemption.empty()) {
+        bench::Report(fmt::format("  apart, p50 of the {} sent after a preemption",
+                                  samplesAfterPreemption.size()),
+                      bench::Percentile(samplesAfterPreemption, 50) * 1000, "us");
+    }
 }
 
 double HeapMegabytes() {
@@ -119,6 +148,7 @@ const bench::Group group("analytics", [] {
 
     LoopbackServer server;
     server.Answer(endpoint, "");
+    ReportNoise();
     ReportEventCost("up", server.Url());
     ReportEventCost("down", LoopbackServer::DeadUrl());
     ReportHangingServer(server);

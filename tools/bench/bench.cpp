@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <map>
 
 namespace bench {
@@ -38,6 +39,21 @@ std::vector<double> TimeEach(int count, const std::function<void()>& work) {
         const auto start = Clock::now();
         work();
         samples.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    return samples;
+}
+
+std::vector<double> ProcessorTimeOfEach(int count, const std::function<void()>& work) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+    };
+    std::vector<double> samples;
+    for (int i = 0; i < count; ++i) {
+        const double start = now();
+        work();
+        samples.push_back(now() - start);
     }
     return samples;
 }

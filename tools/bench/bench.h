@@ -19,6 +19,9 @@ void Report(std::string_view what, double value, std::string_view unit,
 
 /// The wall time of each of `count` calls of `work`, in milliseconds.
 std::vector<double> TimeEach(int count, const std::function<void()>& work);
+/// The same in the thread's own processor time, to which other programs add little. Reading that
+/// clock is a system call, so it does not suit work of a few microseconds.
+std::vector<double> ProcessorTimeOfEach(int count, const std::function<void()>& work);
 
 /// The sample that `percent` of the samples do not exceed.
 double Percentile(std::vector<double> samples, double percent);

@@ -65,7 +65,7 @@ void BuildTrough(Vec2 position) {
     }
 }
 
-void MeasureFrame(int size) {
+double MeasureFrame(int size) {
     Application app({AssetFolders()});
     for (int i = 0; i < 2 * size; ++i) {
         BuildTrough({i * 70, 0});
@@ -73,9 +73,11 @@ void MeasureFrame(int size) {
     // Every frame holds one physics step.
     const auto frame = [&] { app.RunFrame(Time::StepLength); };
     bench::TimeEach(100, frame);
+    const double cost = bench::Percentile(bench::ProcessorTimeOfEach(300, frame), 50);
     bench::Report(fmt::format("{} nodes, {} bodies, {} tweens, {} outlines", 1000 * size,
                               100 * size, 200 * size, 2 * size),
-                  bench::Percentile(bench::TimeEach(300, frame), 50), "ms", size);
+                  cost, "ms", size);
+    return cost;
 }
 
 std::string SceneOfSize(size_t bytes) {
@@ -113,8 +115,9 @@ void MeasureSceneLoad() {
 }
 
 const bench::Group group("engine", [] {
-    MeasureFrame(1);
-    MeasureFrame(10);
+    const double small = MeasureFrame(1);
+    const double large = MeasureFrame(10);
+    bench::Report("  ten times the size costs", large / small, "times");
     MeasureSceneLoad();
 });
 

@@ -21,10 +21,7 @@ void AttachCommonAttributesSender::putCommonAttributes(AttributeMap& msg) const 
     if (const Text sessionId = sdk.OnlineSessionId(); !IsEmpty(sessionId)) {
         msg.Set("onlineSessionId", sessionId);
     }
-    PutAll(msg, sdk.headerAttr());
-    if (const auto role = sdk.Role()) {
-        PutAll(msg, role->Attributes());
-    }
+    sdk.PutHeaderAttrAndRole(msg);
 }
 
 }  // namespace analytics

@@ -10,6 +10,8 @@ namespace {
 // The range of |normal.y| with which a round body meets the corner at a seam in a wall.
 constexpr float UprightTilt = 0.001f;
 constexpr float SeamTilt = 0.35f;
+/// At this speed a body gets 0.02 units far in a step, which takes nothing through the ground.
+constexpr float CreepingSpeed = 1;
 
 /// Zero when the two do not touch. Worked out afresh, since Box2D updates contacts one by one.
 b2Vec2 NormalTowards(const b2Body& body, b2Contact& contact) {
@@ -38,6 +40,15 @@ bool IsWallSeam(const b2Body& body, b2Contact& contact) {
         }
     }
     return false;
+}
+
+bool HasBullet(const b2Contact& contact) {
+    return contact.GetFixtureA()->GetBody()->IsBullet() ||
+           contact.GetFixtureB()->GetBody()->IsBullet();
+}
+
+bool IsCreeping(const b2Body& body) {
+    return body.GetType() == b2_dynamicBody && body.GetLinearVelocity().Length() < CreepingSpeed;
 }
 
 }  // namespace
@@ -70,10 +81,21 @@ void ContactRules::PreSolve(b2Contact* contact, const b2Manifold*) {
 void ContactRules::PostSolve(b2Contact* contact, const b2ContactImpulse*) {
     // The search for tunnelling comes next, and goes through all contacts anew for each that has
     // sunk in a little: on rising ground its cost grows with the square of the bodies. A contact
-    // that was just solved can sit it out. Box2D switches it on again for the next step.
-    if (!contact->GetFixtureA()->GetBody()->IsBullet() &&
-        !contact->GetFixtureB()->GetBody()->IsBullet()) {
-        contact->SetEnabled(false);
+    // that was just solved can sit it out, and so can all those of a body that lies nearly still.
+    // Box2D switches them on again for the next step.
+    if (HasBullet(*contact) || !contact->IsEnabled()) {
+        return;
+    }
+    contact->SetEnabled(false);
+    for (b2Body* body : {contact->GetFixtureA()->GetBody(), contact->GetFixtureB()->GetBody()}) {
+        if (!IsCreeping(*body)) {
+            continue;
+        }
+        for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) {
+            if (edge->other->GetType() == b2_staticBody) {
+                edge->contact->SetEnabled(false);
+            }
+        }
     }
 }
 

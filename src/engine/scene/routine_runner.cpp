@@ -19,6 +19,18 @@ void RoutineRunner::StopAll(Ref<Object> owner) {
     }
 }
 
+void RoutineRunner::FreeEnded() {
+    // They die once the list is whole again, since a local's destructor may start or stop others.
+    std::vector<std::shared_ptr<RoutineRun>> ended;
+    std::erase_if(runs, [&](const auto& run) {
+        const bool isDone = run->IsDone();
+        if (isDone) {
+            ended.push_back(run);
+        }
+        return isDone;
+    });
+}
+
 void RoutineRunner::OnPhase(Phase phase) {
     if (phase != Phase::Routines && phase != Phase::AfterPhysicsStep && phase != Phase::AfterDraw) {
         return;
@@ -28,8 +40,7 @@ void RoutineRunner::OnPhase(Phase phase) {
     for (size_t i = 0; i < count; ++i) {
         runs[i]->Poll(phase);
     }
-    // Only here is no coroutine running, which makes it safe to destroy the stopped ones.
-    std::erase_if(runs, [](const auto& run) { return run->IsDone(); });
+    FreeEnded();
 }
 
 }  // namespace engine

@@ -14,6 +14,8 @@ public:
     /// Runs `routine` at once up to its first wait. It ends with `owner` at the latest.
     RoutineHandle Start(Ref<Object> owner, Routine routine);
     void StopAll(Ref<Object> owner);
+    /// Frees the routines that have ended, and their locals. No routine may be running.
+    void FreeEnded();
     void Clear() { runs.clear(); }
 
     void OnPhase(Phase phase) override;

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/node_builder.h"
 #include "engine/scene/pending_scene.h"
+#include "engine/scene/routine_runner.h"
 #include "engine/scene/type.h"
 
 namespace engine {
@@ -15,6 +16,12 @@ BoundMember FindReceiver(Component& component, std::string_view method) {
     const Type& type = component.GetType();
     const BoundMember withText = type.Find(component.Described(), method, 1);
     return withText ? withText : type.Find(component.Described(), method, 0);
+}
+
+void FreeMemory(std::vector<std::unique_ptr<Object>>& buried) {
+    // Routines go first, since the destructors of their locals may still use their component.
+    The<RoutineRunner>().FreeEnded();
+    buried.clear();
 }
 
 }  // namespace
@@ -91,7 +98,7 @@ void Scenes::Clear() {
         DestroyChildren(*scene);
         DestroyChildren(*persistent);
     }
-    buried.clear();
+    FreeMemory(buried);
 }
 
 void Scenes::OnPhase(Phase phase) {
@@ -111,7 +118,7 @@ void Scenes::OnPhase(Phase phase) {
         case Phase::EndFrame:
             DestroyDoomed();
             ChangeSceneIfReady();
-            buried.clear();
+            FreeMemory(buried);
             break;
         default:
             break;

@@ -97,6 +97,18 @@ TEST_F(Routines, EndWithTheirOwnerAlsoFromInsideAndFreeWhatTheyHold) {
     }
 }
 
+TEST_F(Routines, TheirLocalsDieBeforeTheMemoryOfTheirOwner) {
+    std::vector<std::string> deaths;
+    const auto mortal = [&](std::string name) {
+        return std::shared_ptr<int>(nullptr, [&, name](int*) { deaths.push_back(name); });
+    };
+    owner->inFrame = [member = mortal("member")] {};
+    owner->Start(CountForever([] {}, mortal("local")));
+    owner->GetNode().Destroy();
+    app.Step(2);
+    EXPECT_THAT(deaths, ElementsAre("local", "member"));
+}
+
 TEST_F(Routines, GoOnWhileOnlyTheComponentIsDisabled) {
     owner->Start(CountForever([&] { owner->SetEnabled(false); }));
     app.Step(3);

@@ -3,21 +3,10 @@
 
 #include <gmock/gmock.h>
 
-#include "base/files.h"
 #include "support/game/playtest.h"
-#include "support/source_folder.h"
+#include "support/game/way.h"
 
 namespace {
-
-constexpr std::string_view FallAndRebirth = R"(
-    release left
-    release right
-    call Player:y -12
-    until GameManager.IsLoading == true
-    until GameManager.IsLoading == false
-    until Player.IsStand == true
-    wait 0.5
-)";
 
 constexpr std::string_view JumpOnTheSpot = "tap jump\nuntil Player.IsStand == true\n";
 
@@ -36,19 +25,51 @@ TEST(UndertowAndEmber, AFallLeavesTheLevelPassable) {
         {"Level8-2", "# Climb to the upper way",
          std::string(JumpOnTheSpot) + "hold left\nuntil Player:x < 11.6\nwait 0.05\n"},
         {"Level9-1", "# Any leap", ""},
+        {"Level9-1", "# Down to the quay", "hold right\n"},
+        {"Level9-1", "# Turn the wheel", "hold right\n"},
         {"Level9-2", "# After her", ""},
-        {"Level9-2", "# Board the ferry", ""},
-        {"Level9-2", "# Turn the wheel", "hold right\n"},
-        {"Level9-2", "# Under the rock", ""},
+        {"Level9-2", "# Up the seesaw", ""},
+        {"Level9-2", "# A long red end", ""},
+        {"Level9-2", "# Her last ledges", ""},
     };
     for (const auto& [scene, line, recovery] : cases) {
         SCOPED_TRACE(scene + ": " + line);
-        std::string way =
-            *base::ReadFile(support::SourceFolder() / "tests/walkthroughs" / (scene + ".replay"));
-        way.erase(way.rfind("until scene"));
-        way.insert(way.find(line), std::string(FallAndRebirth) + recovery);
-        EXPECT_NO_THROW(support::Playtest().Play(way));
+        const std::string way = support::WayToTheDoor(scene);
+        support::Playtest game;
+        game.Play("start " + scene + way.substr(0, way.find(line)));
+        game.Play("release left\ncall Player:y -12");
+        game.Play(support::AwaitRebirth);
+        EXPECT_NO_THROW(game.Play("wait 0.5\n" + recovery + way.substr(way.find(line))));
     }
+}
+
+TEST(UndertowAndEmber, TheLongestLeapFromTheWheelFallsShortWithoutTheRing) {
+    support::Playtest game;
+    game.Play(R"(
+        start Level9-1
+        call PartingLamp:Checkpoint.Reach
+        call Player:at [68.4, 4.7]
+        until ColorManager.DividePosition == -1
+        call CameraRig:x 105
+        call Player:at [105.5, -1]
+        call Ring:active false
+        wait 1
+        hold right
+        until Player.IsStand == false
+        wait 0.1
+        tap jump
+        expect ColorManager.colorType == Black
+        until Player.isDeath == true within 3
+        expect Player:x < 116)");
+}
+
+TEST(UndertowAndEmber, AHeadFromBelowDoesNotSendTheFriendOnOutOfTurn) {
+    support::Playtest game;
+    const std::string way = support::WayToTheDoor("Level9-2");
+    game.Play("start Level9-2" + way.substr(0, way.find("# Her last ledges")));
+    game.Play(JumpOnTheSpot);
+    game.Play("wait 1");
+    EXPECT_NEAR(game.Number("PlayerC:x"), game.Number("Fifth:x"), 0.01);
 }
 
 TEST(UndertowAndEmber, TappingDoesNotWorkTheShadowThroughARoot) {

@@ -114,6 +114,8 @@ void Node::SetParentKeepingPlace(Ref<Node> newParent) {
     }
     SetPosition(position);
     SetRotation(rotation);
+    // Its pose before the step was in the old parent's space, and it must not glide from there.
+    stepOfLastMove = -1;
 }
 
 std::vector<Ref<Node>> Node::Children() const {

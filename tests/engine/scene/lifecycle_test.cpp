@@ -155,5 +155,17 @@ TEST(Transform, WhatMovesInPhysicsStepsIsDrawnMovingEvenlyButATeleportIsNot) {
     EXPECT_EQ(hat->DrawnMatrix().origin, Vec2(50, 0));
 }
 
+TEST(Transform, WhatChangesParentsInAPhysicsStepIsDrawnWhereItStays) {
+    support::TestApp app;
+    app.LoadScene("[{name: A, Probe: }, {name: Far, at: [20, 8]}]");
+    const Ref<Node> brick = app.NodeAt("A");
+    const Ref<Node> far = app.NodeAt("Far");
+    app.Get<Probe>("A")->inStep = [&] { brick->SetParentKeepingPlace(far); };
+    for (int frame = 0; frame < 4; ++frame) {
+        app.Step();
+        EXPECT_EQ(brick->DrawnMatrix().origin, Vec2(0));
+    }
+}
+
 }  // namespace
 }  // namespace engine

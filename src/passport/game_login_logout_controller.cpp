@@ -11,7 +11,8 @@
 namespace passport {
 namespace {
 
-constexpr std::chrono::seconds longestWaitAtQuit(2);
+// Enough for a report to get out, and too short for a player to notice a silent server.
+constexpr std::chrono::milliseconds longestWaitAtQuit(200);
 
 engine::RoutineHandle Post(const std::string& name, const std::string& body) {
     const auto logAnswer = [name](const std::string& answer) {

@@ -67,6 +67,7 @@ TEST_F(PassportGate, TheRealNameComesFirstAndTheFaceCheckNext) {
     Service().Answer("/v3/verifyCardId", R"({"code":9,"msg":"证件号有误","leftSeconds":""})");
     SubmitIdentity(adultCard);
     EXPECT_EQ(TextOf("VerifyNamePanel/VerifyErrorText"), "证件号有误");
+    EXPECT_FALSE(IsShown("VTTitlePanel/CloseButton"));
     Service().Restore();
     Click("ConfirmButton");
     EXPECT_EQ(Tip(), "实名认证成功");
@@ -132,6 +133,22 @@ TEST_F(PassportGate, AFaceCheckThatIsNotConfirmedLetsNobodyIn) {
     EXPECT_THAT(host.results, IsEmpty());
 }
 
+TEST_F(PassportGate, ALatePlayerStateIsNotTakenForAnotherAccounts) {
+    Service().Hang("/v3/player/refresh");
+    Enter({.needsFaceCheck = true});
+    Service().PassFaceCheck("ann");
+    Click("ContentPanel/FinishButton");
+    Skip(10);
+
+    Service().SaveAccount({.passportId = "bob", .certification = Certification::Unverified});
+    LoginByLauncher("bob");
+    DismissWelcome();
+    Service().Restore();
+    Settle();
+    EXPECT_TRUE(VantorelAccountData::Instance().IsUnverified());
+    EXPECT_THAT(host.results, IsEmpty());
+}
+
 TEST_F(PassportGate, AMinorIsRemindedTwiceAndThenTheGameEnds) {
     EnterAsMinor(36065);
     ASSERT_EQ(OpenWindows(), "AntiAddictionRemind");
@@ -157,7 +174,7 @@ TEST_F(PassportGate, AMinorIsRemindedTwiceAndThenTheGameEnds) {
 
     EXPECT_TRUE(engine::App().IsQuitting());
     EXPECT_THAT(host.results, IsEmpty());
-    engine::App().OnQuit.Raise();
+    ASSERT_TRUE(Service().WaitForRequests("/v3/gameLoginLogout"));
     EXPECT_EQ(Service().Requests("/v3/gameLoginLogout").at(0).Param("onLineTag"), "0");
 }
 

@@ -37,7 +37,8 @@ void SpinnerView::OnFrame() {
     if (!m_bHasShow) {
         return;
     }
-    const float seconds = engine::The<engine::Time>().Delta();
+    // Real time, or it would never let go of a paused game.
+    const float seconds = engine::The<engine::Time>().RealDelta();
     if (m_LoadingTransform) {
         m_LoadingTransform->SetLocalRotation(m_LoadingTransform->LocalRotation() -
                                              m_RotateSpeed * seconds);

@@ -3,6 +3,7 @@
 #include "base/browser.h"
 #include "engine/scene/type_info.h"
 #include "passport/action_callback.h"
+#include "passport/vantorel_account_data.h"
 
 namespace passport {
 
@@ -15,7 +16,7 @@ void FaceDetectTipsWindow::Describe(engine::TypeInfo<FaceDetectTipsWindow>& type
 void FaceDetectTipsWindow::BindControls() {
     OnClick("BackGround/ContentPanel/FinishButton", [this] {
         CloseAllUI();
-        controller.GtePalyerState();
+        controller.GtePalyerState(VantorelAccountData::Instance().passportId);
     });
 }
 

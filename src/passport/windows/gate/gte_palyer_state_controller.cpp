@@ -25,7 +25,11 @@ std::optional<std::string> UpdateAccount(const std::string& answer) {
     }
 }
 
-void OnAnswer(IGetPlayerStateView& view, const std::string& answer) {
+void OnAnswer(const std::string& passportId, IGetPlayerStateView& view, const std::string& answer) {
+    // Once the spinner has timed out, the player may give this login up or begin another.
+    if (VantorelAccountData::Instance().passportId != passportId) {
+        return;
+    }
     if (const auto refusal = UpdateAccount(answer)) {
         VTWinManager::Instance().ShowMessage(*refusal);
         view.GetPlayerStateFail();
@@ -36,10 +40,11 @@ void OnAnswer(IGetPlayerStateView& view, const std::string& answer) {
 
 }  // namespace
 
-void GtePalyerStateController::GtePalyerState() const {
+void GtePalyerStateController::GtePalyerState(const std::string& passportId) const {
     const std::string url = RequestUrl(BaseRequestUrl::URL_GET_PLAYER_STATE,
                                        HttpUntil::Instance().GetPlaterStateParamstring());
-    VTWinManager::Instance().Start(HttpClient::GetUrl(url, BehindSpinner(OnAnswer)));
+    VTWinManager::Instance().Start(
+        HttpClient::GetUrl(url, BehindSpinner(std::bind_front(OnAnswer, passportId))));
 }
 
 }  // namespace passport

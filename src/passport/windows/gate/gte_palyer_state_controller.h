@@ -20,7 +20,8 @@ class GtePalyerStateController final : public Controller<IGetPlayerStateView> {
 public:
     using Controller::Controller;
 
-    void GtePalyerState() const;
+    /// An answer that finds another account current is dropped.
+    void GtePalyerState(const std::string& passportId) const;
 };
 
 }  // namespace passport

@@ -7,6 +7,7 @@
 #include "passport/vt_log.h"
 #include "passport/windows/error_text.h"
 #include "passport/windows/form_field.h"
+#include "passport/windows/vt_win_manager.h"
 
 namespace passport {
 namespace {
@@ -50,6 +51,7 @@ void VerifyNameWindow::OnShow(const UserData& data) {
     nameInput->Clear();
     idCardInput->Clear();
     OnInputChanged();
+    awaitsVerdict = false;
     if (const auto* given = std::any_cast<VerifyNameData>(&data)) {
         backButton->SetActive(given->canGoBack);
         closeButton->SetActive(!given->forcedVerifyIdCard);
@@ -62,6 +64,14 @@ void VerifyNameWindow::OnShow(const UserData& data) {
     const VTReporter& reporter = VTReporter::Instance();
     reporter.ReportVtLoginMessage("vtOpenIDAuthPage", "");
     reporter.ReportVtEventByNarwnSdk("realnamestartflow", "进入实名认证界面", 0, nullptr);
+}
+
+void VerifyNameWindow::OnFrame() {
+    if (awaitsVerdict && Available() &&
+        std::ranges::count(Windows().Stack(), VTWinManager::SpinnerName) == 0) {
+        awaitsVerdict = false;
+        closeButton->SetActive(true);
+    }
 }
 
 void VerifyNameWindow::OnInputChanged() {
@@ -81,6 +91,7 @@ void VerifyNameWindow::Confirm() {
                                      .m_CardID = idCardInput->GetText(),
                                      .m_PassportID = VantorelAccountData::Instance().passportId});
         authStartTime.Restart();
+        awaitsVerdict = true;
     }
 }
 
@@ -102,6 +113,7 @@ void VerifyNameWindow::AuthSuccess() {
 }
 
 void VerifyNameWindow::AuthFail(const std::string& msg) {
+    awaitsVerdict = false;
     ShowError(*errorText, msg);
     nameInput->SetRejected(true);
     idCardInput->SetRejected(true);

@@ -15,11 +15,14 @@ struct VerifyNameData {
 };
 
 /// The window "VerifyName": asks for the player's real name and identity-card number.
+/// When the service gives no verdict, even a forced one shows its close button, which cancels the
+/// login: the check is not skipped, and the player is not locked in.
 class VerifyNameWindow final : public TitledView {
 public:
     static void Describe(engine::TypeInfo<VerifyNameWindow>& type);
 
     void OnShow(const UserData& data) override;
+    void OnFrame() override;
 
     void Confirm();
     void AuthSuccess();
@@ -32,6 +35,7 @@ private:
 
     VerityNameController m_controller{this};
     ActionTimer authStartTime;
+    bool awaitsVerdict = false;
 
     engine::Ref<engine::Node> backButton;
     engine::Ref<engine::Node> closeButton;

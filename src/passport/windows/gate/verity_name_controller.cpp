@@ -17,9 +17,9 @@ void UpdateAccount(const VerifyNameResponse& response) {
     UserAccountDB::Instance().AddAccountData(account.passportId, account);
 }
 
-void OnAnswer(VerifyNameWindow& window, const std::string& answer) {
+void OnAnswer(const std::string& passportId, VerifyNameWindow& window, const std::string& answer) {
     // The window was closed while the answer was on its way, and its login went with it.
-    if (!window.Available()) {
+    if (!window.Available() || VantorelAccountData::Instance().passportId != passportId) {
         return;
     }
     try {
@@ -40,7 +40,7 @@ void OnAnswer(VerifyNameWindow& window, const std::string& answer) {
 
 void VerityNameController::VerityNameCall(const VerityNameBean& bean) const {
     Ask(BaseRequestUrl::URL_VERIFY_CARDID, HttpUntil::Instance().GetVerifyCardIDParamstring(bean),
-        OnAnswer);
+        std::bind_front(OnAnswer, bean.m_PassportID));
 }
 
 }  // namespace passport

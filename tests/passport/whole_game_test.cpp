@@ -1,0 +1,131 @@
+// The passport's roads as a player goes them: from the title screen, through the desktop back end.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/services.h"
+#include "local_service/local_service.h"
+#include "support/game/playtest.h"
+
+namespace passport {
+namespace {
+
+using local_service::Certification;
+
+class PassportInTheGame : public testing::Test {
+protected:
+    /// Ends in the passport's login window.
+    PassportInTheGame() {
+        Service().PlayPhoneByHand();
+        game.Play(R"(
+            until scene == LoginScene
+            wait 2
+            click /ZRSDKLopper/ZRSDKQrCodeLoginPanel/BackGround/SwitchAccountButton
+            wait 0.2)");
+    }
+
+    static local_service::LocalService& Service() {
+        return engine::The<local_service::LocalService>();
+    }
+
+    void Click(const std::string& window, const std::string& control) {
+        game.Play("click /VTRootCanvas/VT" + window + "Panel/BackGround/" + control + "\nwait 0.2");
+    }
+
+    void Type(const std::string& text) { game.Play("type " + text + "\nwait 0.2"); }
+
+    /// The first click ends the welcome, and one on the title asks for a login.
+    void ClickScreen() { game.Play("click \n wait 0.2"); }
+
+    void LogInByPassword(local_service::Account account) {
+        account.passportId = "ann";
+        account.uid = "1";
+        Service().SaveAccount(account, "warm-embers");
+        Click("Login", "LoginPlane/SwitchAccountLoginButton");
+        Type("ann");
+        game.Play("key Tab");
+        Type("warm-embers");
+        Click("AccountLogin", "VTAgreementPanel/AgreementToggle");
+        Click("AccountLogin", "LoginButton");
+        ClickScreen();
+    }
+
+    void SubmitIdentity() {
+        Type("安宁");
+        game.Play("key Tab");
+        Type("110101199001010000");
+        Click("VerifyName", "ConfirmButton");
+    }
+
+    /// From the free title screen, by the saved token.
+    void TryAgain() {
+        game.Play("expect GameManager.LoginSuccssfully == false");
+        ClickScreen();
+        ClickScreen();
+    }
+
+    void ExpectMainMenuOf(const std::string& passportId) {
+        EXPECT_EQ(game.Query("GameManager.UID"),
+                  "pelorin__" + Service().FindAccount(passportId).value().uid);
+        game.Play(R"(
+            click
+            until LoginScene.canEnter == true
+            click
+            until scene == MainMenu)");
+    }
+
+    support::Playtest game;
+};
+
+TEST_F(PassportInTheGame, ANewcomerComesBySmsAndGivesARealNameOnceTheServiceIsBack) {
+    Type("13800000001");
+    Click("Login", "VTAgreementPanel/AgreementToggle");
+    Click("Login", "LoginPlane/NextButton");
+    Type(Service().LastCode().code);
+    ClickScreen();
+
+    Service().Break("/v3/verifyCardId");
+    SubmitIdentity();
+    game.Play("wait 10");
+    Click("VerifyName", "VTTitlePanel/CloseButton");
+
+    Service().Restore();
+    TryAgain();
+    SubmitIdentity();
+    ExpectMainMenuOf("13800000001");
+}
+
+TEST_F(PassportInTheGame, AfterAFailedFaceCheckTheNextTapAsksAgain) {
+    game.Play("allow ZRSDK login failed");
+    LogInByPassword({.needsFaceCheck = true});
+    Click("FaceDetectTips", "ContentPanel/FinishButton");
+
+    TryAgain();
+    Service().Break("/v3/player/refresh");
+    Click("FaceDetectTips", "ContentPanel/FinishButton");
+    game.Play("wait 10");
+
+    TryAgain();
+    Service().Restore();
+    Service().PassFaceCheck("ann");
+    Click("FaceDetectTips", "ContentPanel/FinishButton");
+    EXPECT_EQ(game.GetDriver().OpenedPages().size(), 3u);
+    ExpectMainMenuOf("ann");
+}
+
+TEST_F(PassportInTheGame, AMinorIsRemindedPlaysAndIsSentAway) {
+    LogInByPassword({.certification = Certification::Minor, .leftSeconds = 10});
+    game.Play("expect GameManager.LoginSuccssfully == false");
+    Click("AntiAddictionRemind", "Button");
+    ExpectMainMenuOf("ann");
+
+    game.Play("until /VTRootCanvas/VTAntiAddictionExitPanel:exists == true");
+    Click("AntiAddictionExit", "Button");
+    game.Play("expect quitting == true");
+    ASSERT_TRUE(Service().WaitForRequests("/v3/gameLoginLogout", 2));
+    const auto reports = Service().Requests("/v3/gameLoginLogout");
+    EXPECT_EQ(reports[0].Param("onLineTag") + reports[1].Param("onLineTag"), "10");
+    EXPECT_EQ(reports[1].Param("uid"), "1");
+}
+
+}  // namespace
+}  // namespace passport

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/physics/box_collider.h"
 #include "engine/physics/edge_collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/game/playtest.h"
@@ -67,6 +68,35 @@ TEST_F(ShapedGrounds, WellNarrowsWithTheClimbAlsoWithoutPills) {
         EXPECT_NEAR(game.Number("Right:x"), wallX, 1e-4) << height;
         EXPECT_NEAR(game.Number("Left:x"), -wallX, 1e-4) << height;
     }
+}
+
+TEST_F(ShapedGrounds, JailGrowsIsPulledAwayAndChangesItsBoxForTheRound) {
+    game.StartScene(R"(
+- {name: Target, at: [6, 2]}
+- name: Jail
+  JailExpand:
+    {ExpandScale: 3, ExpandTime: 1, PullDuration: 1, TargetSize: 0.5, baseScale: [2, 1],
+     ColliderTargetSizeY: 5, JailCollider: Box, RoundCollider: Round}
+  children:
+    - {name: Mask}
+    - {name: Box, BoxCollider: {Size: [2, 1]}}
+    - {name: Round, active: false, EdgeCollider: {}}
+)");
+    const Ref<Node> jail = game.NodeAt("Jail");
+    game.Play("call JailExpand.Expand\ncall JailExpand.SetMaskScale 2\nwait 1.1");
+    EXPECT_EQ(jail->LocalScale(), Vec2(3));
+    EXPECT_EQ(game.NodeAt("Mask")->LocalScale(), Vec2(4, 2));
+
+    game.Play("call JailExpand.PullToTransform Target\nwait 0.6");
+    EXPECT_GT(jail->Position().x, 6) << "it overshoots";
+    game.Play("wait 0.5");
+    EXPECT_EQ(jail->Position(), Vec2(6, 2));
+    EXPECT_EQ(jail->LocalScale(), Vec2(0.5f));
+
+    const Ref<BoxCollider> box = game.Get<BoxCollider>("Box");
+    game.Play("call JailExpand.ColliderExpand 1\nwait 0.9\nexpect Round:active == false");
+    EXPECT_NEAR(box->Size().y, 5, 0.1);
+    game.Play("wait 0.2\nexpect Box:active == false\nexpect Round:active == true");
 }
 
 TEST_F(ShapedGrounds, BricksGlideOntoTheWaveAndOnlyTheMiddleOnesAreSolid) {

@@ -47,6 +47,7 @@ void AudioManager::Describe(TypeInfo<AudioManager>& type) {
     type.Operation("StopAllBGM", &AudioManager::StopAllBGM);
     type.Operation("StopAllSound", &AudioManager::StopAllSound);
     type.Operation("StopAll", &AudioManager::StopAll);
+    type.Operation("IsPlaying", &AudioManager::IsPlaying);
     type.Operation("SetBGMVolume", &AudioManager::SetBGMVolume);
     type.Operation("SetSoundVolume", &AudioManager::SetSoundVolume);
 }

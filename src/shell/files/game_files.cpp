@@ -2,6 +2,8 @@
 
 #include "base/http_client.h"
 #include "base/log.h"
+#include "base/settings_store.h"
+#include "base/text.h"
 #include "engine/core/application.h"
 #include "engine/core/screen.h"
 #include "shell/audio/audio_manager.h"
@@ -28,6 +30,18 @@ IVec2 FittedResolution() {
     base::LogInfo("屏幕分辨率适配：当前屏幕宽{0}，高{1}，横纵比{2}，为宽屏显示器。不作处理。",
                   display.x, display.y, aspect);
     return display;
+}
+
+// Who will log in is not known at the launch, so the device keeps the screen mode last in force.
+constexpr std::string_view LastScreenModeKey = "LastFullScreen";
+
+bool LastScreenMode(bool otherwise) {
+    const std::optional<std::string> last = The<base::SettingsStore>().Find(LastScreenModeKey);
+    return last ? *last == base::BoolText(true) : otherwise;
+}
+
+void RememberScreenMode() {
+    The<base::SettingsStore>().Set(LastScreenModeKey, base::BoolText(The<Screen>().IsFullScreen()));
 }
 
 }  // namespace
@@ -90,7 +104,10 @@ void GameFiles::LoadSave() {
 }
 
 void GameFiles::ReloadFile() {
+    const bool isLaunch = !isLoaded;
     LoadSave();
+    The<Screen>().SetFullScreen(isLaunch ? LastScreenMode(FullScreen()) : FullScreen());
+    RememberScreenMode();
     // A full or read-only disk must not keep the game from starting, or a login from finishing.
     Guarded(nullptr, [this] { StoreLanguage(LanguageEnum::zh_cn); });
     localizationManager = LocalizationManager(Language());
@@ -112,16 +129,19 @@ void GameFiles::ClearSave() {
 }
 
 void GameFiles::SetInputSetting(InputSetting setting) {
-    Store(saveFile.inputSetting, setting);
+    saveFile.inputSetting = setting;
     if (MobileInputSystem::Instance) {
         MobileInputSystem::Instance->InputSettingReset();
     }
+    // Last, so that the controls follow even if the write fails.
+    WriteSave();
 }
 
 void GameFiles::SetFullScreen(bool full) {
     const IVec2 fitted = FittedResolution();
     // A window is the picture divided by 1.2.
     The<Screen>().SetMode(full ? fitted : fitted * 5 / 6, full);
+    RememberScreenMode();
     if (const auto cameras = world::CamerasController::Instance()) {
         cameras->SetCamerasAspect();
     }

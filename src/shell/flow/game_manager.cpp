@@ -37,6 +37,8 @@ void GameManager::Describe(TypeInfo<GameManager>& type) {
     type.Property("FullScreen", &GameManager::FullScreen, &GameManager::StoreFullScreen);
     type.Property("Language", &GameManager::Language, &GameManager::StoreLanguage);
 
+    type.Property("EulaVersion", &GameManager::EulaVersion, &GameManager::SetEulaVersion);
+    type.Property("PolicyVersion", &GameManager::PolicyVersion, &GameManager::SetPolicyVersion);
     type.Query("IsLoading", &GameManager::IsLoading);
     type.Query("isLoading", &GameManager::isLoading);
     type.Query("IsInChapter", &GameManager::IsInChapter);
@@ -49,6 +51,7 @@ void GameManager::Describe(TypeInfo<GameManager>& type) {
     type.Query("IsAntiAddictionShowed", &GameManager::IsAntiAddictionShowed);
 
     type.Operation("LoadFile", &GameManager::LoadFile);
+    type.Operation("LoadSave", &GameManager::LoadSave);
     type.Operation("ReloadFile", &GameManager::ReloadFile);
     type.Operation("ClearSave", &GameManager::ClearSave);
     type.Operation("UnloadAllLevel", &GameManager::UnloadAllLevel);
@@ -67,6 +70,7 @@ void GameManager::Describe(TypeInfo<GameManager>& type) {
     type.Operation("LoadLoginScene", &GameManager::LoadLoginScene);
     type.Operation("LoadScene", &GameManager::LoadScene);
     type.Operation("LoadSceneDirectly", &GameManager::LoadSceneDirectly);
+    type.Operation("ReloadLevel", &GameManager::ReloadLevel);
     type.Operation("BackButtonPressed", &GameManager::BackButtonPressed);
     type.Operation("Pause", &GameManager::Pause);
     type.Operation("UnPause", &GameManager::UnPause);
@@ -83,6 +87,8 @@ void GameManager::Describe(TypeInfo<GameManager>& type) {
     type.Operation("CallZRSDKExit", &GameManager::CallZRSDKExit);
     type.Operation("ExitGame", &GameManager::ExitGame);
     type.Operation("ForceCrash", &GameManager::ForceCrash);
+    type.Operation("OnAntiAddiction", &GameManager::OnAntiAddiction);
+    type.Operation("OnCloseAddiction", &GameManager::OnCloseAddiction);
 }
 
 void GameManager::OnCreate() {

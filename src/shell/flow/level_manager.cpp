@@ -26,6 +26,11 @@ void LevelManager::SetRebornPosition(Ref<Node> place) {
     fakeReloadFlag = true;
 }
 
+void LevelManager::SetRebornColor(world::ColorType color) {
+    rebornColor = color;
+    rebornColorFlag = true;
+}
+
 void LevelManager::OnStart() {
     player = world::Player::Find();
     rebornPosition = player->GetNode().Position();
@@ -49,8 +54,7 @@ void LevelManager::OnFrame() {
 
 void LevelManager::Reload() {
     const Ref<ColorManager> zones = ColorManager::Instance;
-    const world::ColorType color =
-        rebornColor.value_or(zones ? zones->colorType : world::ColorType::Red);
+    const world::ColorType color = rebornColorFlag || !zones ? rebornColor : zones->colorType;
     if (GameManager::Instance) {
         GameManager::Instance->ReloadLevel(fakeReloadFlag, rebornPosition, color);
     } else if (fakeReloadFlag) {

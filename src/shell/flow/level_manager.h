@@ -19,8 +19,8 @@ public:
 
     void SetRebornPosition(Ref<Node> place);
     // Without either, the zones keep the colour they had at the fall.
-    void SetRebornColorRed() { rebornColor = world::ColorType::Red; }
-    void SetRebornColorBlack() { rebornColor = world::ColorType::Black; }
+    void SetRebornColorRed() { SetRebornColor(world::ColorType::Red); }
+    void SetRebornColorBlack() { SetRebornColor(world::ColorType::Black); }
 
     void OnStart() override;
     void OnFrame() override;
@@ -31,13 +31,16 @@ public:
     bool AutoFreshColor = false;
 
 private:
+    void SetRebornColor(world::ColorType color);
     void Reload();
 
     Ref<world::Player> player;
     Vec2 rebornPosition{0};
     /// A reborn point has been set.
     bool fakeReloadFlag = false;
-    std::optional<world::ColorType> rebornColor;
+    world::ColorType rebornColor = world::ColorType::Red;
+    /// A reborn colour has been chosen.
+    bool rebornColorFlag = false;
     float refreshTime = 0;
 };
 

@@ -1,11 +1,10 @@
 #include "shell/flow/login_scene.h"
 
 #include "engine/animation/tweens.h"
-#include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/scene/type_info.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/event_system.h"
+#include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
 #include "shell/flow/game_manager.h"
 
@@ -41,13 +40,7 @@ void LoginScene::OnFrame() {
     if (wasInFront && (input.WentDown("Submit") || input.WentDown("Jump"))) {
         Tap();
     }
-    wasInFront = IsInFront();
-}
-
-bool LoginScene::IsInFront() const {
-    const std::vector<Ref<Node>> hits =
-        The<EventSystem>().HitTest(Vec2(The<Screen>().Size()) / 2.f);
-    return !hits.empty() && hits.front()->IsOrIsBelow(GetNode());
+    wasInFront = IsInFront(GetNode());
 }
 
 void LoginScene::Tap() {

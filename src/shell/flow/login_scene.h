@@ -30,7 +30,6 @@ public:
 
 private:
     void Tap();
-    bool IsInFront() const;
     Routine TellStory();
 
     bool canEnter = false;

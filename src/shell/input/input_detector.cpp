@@ -15,25 +15,38 @@ bool InputDetector::IsJoystickDetected() {
 }
 
 void InputDetector::UpdateInput() {
-    const Input& input = The<Input>();
+    JumpPressCheck();
+    OperatePressCheck();
     const Ref<MobileInputSystem> touch = MobileInputSystem::Instance;
-    jump.Sample(input.IsHeld("Jump") || (touch && touch->IsJump()));
-    operate.Sample(input.IsHeld("Operate") || (touch && touch->IsOperate()));
     const float horizontal =
-        input.Axis("Horizontal") + (touch ? glm::sign(touch->MoveHorizontal()) : 0);
+        The<Input>().Axis("Horizontal") + (touch ? glm::sign(touch->MoveHorizontal()) : 0);
     horizontalRaw = ReverseControl ? -horizontal : horizontal;
 }
 
+void InputDetector::JumpPressCheck() {
+    const Ref<MobileInputSystem> touch = MobileInputSystem::Instance;
+    pressJump = The<Input>().IsHeld("Jump") || (touch && touch->IsJump());
+    pressJumpDown = pressJump && !pressJumpDownFlag;
+    pressJumpDownFlag = pressJump;
+}
+
+void InputDetector::OperatePressCheck() {
+    const Ref<MobileInputSystem> touch = MobileInputSystem::Instance;
+    pressOperate = The<Input>().IsHeld("Operate") || (touch && touch->IsOperate());
+    pressOperateDown = pressOperate && !pressOperateDownFlag;
+    pressOperateDownFlag = pressOperate;
+}
+
 bool InputDetector::PressJump() const {
-    return jump.isHeld && player->CanJump();
+    return pressJump && player->CanJump();
 }
 
 bool InputDetector::PressJumpDown() const {
-    return jump.wentDown && player->CanJump();
+    return pressJumpDown && player->CanJump();
 }
 
 bool InputDetector::PressOperateDown() const {
-    return operate.wentDown && player->CanOperate();
+    return pressOperateDown && player->CanOperate();
 }
 
 float InputDetector::HorizontalRaw() const {

@@ -22,7 +22,7 @@ public:
     /// True in the first sample of each press.
     bool PressJumpDown() const;
     /// Makes a jump button that is down by now count as an old press.
-    void IgnoreHeldJump() { jump.isHeld = true; }
+    void IgnoreHeldJump() { pressJumpDownFlag = true; }
     bool PressOperateDown() const;
     /// -1, 0 or 1.
     float HorizontalRaw() const;
@@ -36,18 +36,16 @@ public:
     bool ReverseControl = false;
 
 private:
-    struct Press {
-        void Sample(bool isHeldNow) {
-            wentDown = isHeldNow && !isHeld;
-            isHeld = isHeldNow;
-        }
+    void JumpPressCheck();
+    void OperatePressCheck();
 
-        bool isHeld = false;
-        bool wentDown = false;
-    };
-
-    Press jump;
-    Press operate;
+    // For each button: it is held, it went down in this sample, and this press has been counted.
+    bool pressJump = false;
+    bool pressJumpDown = false;
+    bool pressJumpDownFlag = false;
+    bool pressOperate = false;
+    bool pressOperateDown = false;
+    bool pressOperateDownFlag = false;
     float horizontalRaw = 0;
 };
 

@@ -166,28 +166,28 @@ void InputSettingPanel::SetNavigation() {
 
 void InputSettingPanel::OnPointerDown(const PointerEvent& pointer) {
     MenuPanel::OnPointerDown(pointer);
-    for (const Ref<Rectangle>& button : {MoveButton, JumpButton}) {
-        if (pointer.hit == &button->GetNode()) {
-            dragTarget = button;
-            dragOffset = button->GetNode().Position() - pointer.position;
-        }
+    isPointerDownJumpButton = pointer.hit == &JumpButton->GetNode();
+    isPointerDownMoveButton = pointer.hit == &MoveButton->GetNode();
+    if (isPointerDownJumpButton || isPointerDownMoveButton) {
+        dragTarget = isPointerDownJumpButton ? JumpButton : MoveButton;
+        dragOffset = dragTarget->GetNode().Position() - pointer.position;
     }
 }
 
 void InputSettingPanel::OnPointerUp(const PointerEvent& pointer) {
     MenuPanel::OnPointerUp(pointer);
-    dragTarget = nullptr;
+    isPointerDownJumpButton = isPointerDownMoveButton = false;
 }
 
 void InputSettingPanel::OnDrag(const PointerEvent& pointer) {
-    if (!dragTarget || (dragTarget == MoveButton && !inputSetting.LockJoystick)) {
+    if (!isPointerDownJumpButton && !(isPointerDownMoveButton && inputSetting.LockJoystick)) {
         return;
     }
     const bool isOnRight = ControlPlacement::Of(*dragTarget).isOnRight;
     dragTarget->GetNode().SetPosition(WithinHalf(pointer.position + dragOffset, isOnRight));
 
     const ControlPlacement placement = ControlPlacement::Of(*dragTarget);
-    if (dragTarget == MoveButton) {
+    if (isPointerDownMoveButton) {
         placement.StoreAsMove(inputSetting);
     } else {
         placement.StoreAsJump(inputSetting);

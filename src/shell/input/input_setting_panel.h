@@ -59,7 +59,8 @@ private:
     static Vec2 WithinHalf(Vec2 pixel, bool isRightHalf);
 
     InputSetting inputSetting;
-    /// Absent unless a press began on one of the two buttons.
+    bool isPointerDownJumpButton = false;
+    bool isPointerDownMoveButton = false;
     Ref<Rectangle> dragTarget;
     Vec2 dragOffset{0};  // screen pixels
 };

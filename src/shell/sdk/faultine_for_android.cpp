@@ -37,7 +37,7 @@ void FaultineForAndroid::Init(const std::string& appKey) const {
 }
 
 void FaultineForAndroid::AddHandler() {
-    handlers.emplace_back([this](base::LogLevel level, std::string_view text) {
+    m_RegisterLog.emplace_back([this](base::LogLevel level, std::string_view text) {
         if (level == base::LogLevel::Exception) {
             Call("sendScriptException", {std::string(text), std::string("the log")});
         }

@@ -37,7 +37,7 @@ private:
     static inline std::atomic<const FaultineForAndroid*> hooked = nullptr;
 
     const engine::JavaRuntime& java;
-    std::list<base::LogListener> handlers;
+    std::list<base::LogListener> m_RegisterLog;
     std::terminate_handler earlierTerminate = nullptr;
 };
 

@@ -3,6 +3,8 @@
 #include "engine/core/application.h"
 #include "engine/scene/type_info.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
 #include "shell/flow/game_manager.h"
 
@@ -22,6 +24,14 @@ void TextPanel::OnInit() {
     AnimateActive(true);
     if (button_Back) {
         button_Back->OnClick.Add(this, [this] { Dismiss(); });
+    }
+}
+
+void TextPanel::OnLateFrame() {
+    // The game goes on behind the notice, and a menu that opens there must not get the keys.
+    const Ref<Node> selected = The<EventSystem>().Selected();
+    if (Active() && !(selected && selected->IsOrIsBelow(GetNode())) && IsInFront(GetNode())) {
+        Select();
     }
 }
 

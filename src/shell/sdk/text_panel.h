@@ -18,6 +18,7 @@ public:
 
     void OnInit() override;
     void OnExit() override { AnimateActive(false); }
+    void OnLateFrame() override;
 
     Ref<Button> button_Back;
     Ref<Text> txtTitle;

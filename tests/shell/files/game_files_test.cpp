@@ -50,8 +50,15 @@ TEST_F(GameFilesTest, TheGameIsPlayableWhenNothingCanBeWritten) {
             start MainMenu
             call GameManager.GameStart
             until GameManager.IsLoading == false
-            expect scene == Level1-1)");
+            expect scene == Level1-1
+            call PanelManager.LoadPanel TipControlPanel, 1
+            wait 0.1
+            click OK
+            until TipControlPanel:exists == false within 1)");
     EXPECT_GT(game.log.Errors().size(), 0u);
+
+    EXPECT_ANY_THROW(Manager().SetInputSetting({.Joystick = false}));
+    Play("expect TouchPanel:active == true");
 }
 
 TEST_F(GameFilesTest, AWindowIsFittedToTheMonitor) {
@@ -62,6 +69,26 @@ TEST_F(GameFilesTest, AWindowIsFittedToTheMonitor) {
     EXPECT_FALSE(Manager().FullScreen());
     Play("call GameManager.SetFullScreen true");
     EXPECT_TRUE(The<Screen>().IsFullScreen());
+}
+
+TEST_F(GameFilesTest, TheScreenModeHoldsAfterARestartAndFollowsTheUser) {
+    const auto logInAs = [](std::string_view user) {
+        SaveManager& saves = Manager().GetSaveManager();
+        saves.RefreshSavePath(saves.SaveFolderOf(user));
+        Manager().ReloadFile();
+    };
+    Play("start Empty");
+    EXPECT_TRUE(The<Screen>().IsFullScreen());
+    logInAs("ann");
+    Manager().SetFullScreen(false);
+
+    game.Restart();
+    Play("start Empty");
+    EXPECT_FALSE(The<Screen>().IsFullScreen());
+    logInAs("ben");
+    EXPECT_TRUE(The<Screen>().IsFullScreen());
+    logInAs("ann");
+    EXPECT_FALSE(The<Screen>().IsFullScreen());
 }
 
 TEST_F(GameFilesTest, AnyAnswerOfThePolicySiteLeavesAVersionAndAPage) {

@@ -84,6 +84,32 @@ TEST_P(MenusByKeys, PauseChangeTheLanguageResumeAndLeave) {
     game.Play("until scene == Level1-2");
 }
 
+TEST_P(MenusByKeys, ChangeTheTouchLayoutFromTheOptionsAndChangeItBackInAPause) {
+    Start("MainMenu");
+    Tap({"up", "submit", "down", "down", "right", "right", "submit"});
+    Tap({"down", "down", "submit", "right", "submit"});
+    EXPECT_TRUE(GameManager::Instance->GetInputSetting().ChangeJump);
+    game.Play("expect InputSettingPanel:exists == false");
+    Tap({"cancel", "cancel", "down", "submit"});
+
+    game.Play("until scene == Level1-1\nuntil GameManager.IsLoading == false");
+    // The tutorial, and not the end of the transition, hands the controls over.
+    game.Play("expect Player.CanJump == false\nexpect VirtualJoystick.ChangeJump == true");
+    Tap({"cancel", "up", "submit", "down", "down", "submit", "cancel", "cancel"});
+    game.Play(R"(expect VirtualJoystick.ChangeJump == false
+                 expect InputSettingPanel:exists == false
+                 expect GameManager.isPausing == true)");
+    Tap({"down", "submit"});
+    game.Play("expect GameManager.isPausing == false");
+}
+
+TEST_P(MenusByKeys, ANoticeKeepsTheKeysFromAMenuThatOpensBehindIt) {
+    Start("Level1-2");
+    GameManager::Instance->OnAntiAddiction("Content", "Title");
+    Tap({"cancel", "up", "submit"});
+    game.Play("expect quitting == true");
+}
+
 TEST_P(MenusByKeys, ResumeWithoutJumping) {
     Start("Level1-2");
     game.Play("wait 1");
@@ -217,6 +243,17 @@ TEST_F(Menus, OptionsOpenTheLegalPagesAndSwitchTheScreenModeAndTheAccount) {
                  until MenuOptionPanelMobile:exists == false within 1)");
     EXPECT_THAT(game.GetDriver().OpenedPages(),
                 ElementsAre(HasSubstr("181-12"), HasSubstr("181-13")));
+}
+
+TEST_F(Menus, OptionsLeadToTheTouchLayoutAndBack) {
+    OpenOptions();
+    game.Play(R"(click InputSetting
+                 wait 0.3
+                 drag JumpButton 0 60
+                 click InputSettingPanel/Back
+                 until InputSettingPanel:exists == false within 1
+                 expect MenuOptionPanel.Active == true)");
+    EXPECT_NEAR(GameManager::Instance->GetInputSetting().JumpButtonPositionY, 150, 1);
 }
 
 TEST_F(Menus, WithoutAccountSwitchingTheKeysPassItsButtonBy) {

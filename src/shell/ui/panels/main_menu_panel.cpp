@@ -1,10 +1,9 @@
 #include "shell/ui/panels/main_menu_panel.h"
 
-#include "engine/core/screen.h"
 #include "engine/scene/type_info.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/event_trigger.h"
-#include "engine/ui/image.h"
+#include "engine/ui/screen_space.h"
 #include "shell/flow/game_manager.h"
 #include "shell/ui/panel_manager.h"
 
@@ -54,7 +53,8 @@ void MainMenuPanel::OnMainMenuClicked() {
 
 void MainMenuPanel::OnInit() {
     CancelSelectable = MenuButton_Exit;
-    if (GetNode().GetComponent<Image>()) {
+    _panelImg = GetNode().GetComponent<Image>();
+    if (_panelImg) {
         GetNode().GetComponent<EventTrigger>()->Pressed.Add(this, [this] { OnSelectChapter(); });
     }
     MenuButton_Start->OnComfirmClick.Add(this, [this] { StartGame(); });
@@ -77,7 +77,7 @@ void MainMenuPanel::OnFrame() {
     // The quit question and the login windows hand the selection back to nobody, which would
     // leave keys and gamepads dead.
     const Ref<Node> selected = The<EventSystem>().Selected();
-    if (Active() && !(selected && selected->IsActiveInScene()) && IsInFront()) {
+    if (Active() && !(selected && selected->IsActiveInScene()) && IsInFront(GetNode())) {
         Select();
     }
 }
@@ -94,11 +94,6 @@ void MainMenuPanel::OpenOnConfirm(Ref<MenuButton> button, std::string panelName)
             panelManager->LoadPanel(panelName, layer + 1, button);
         }
     });
-}
-
-bool MainMenuPanel::IsInFront() const {
-    const auto hits = The<EventSystem>().HitTest(Vec2(The<Screen>().Size()) / 2.f);
-    return !hits.empty() && hits.front()->IsOrIsBelow(GetNode());
 }
 
 }  // namespace shell

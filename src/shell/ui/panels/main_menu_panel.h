@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/image.h"
 #include "shell/ui/base_panel.h"
 #include "shell/ui/widgets/menu_button.h"
 
@@ -29,7 +30,8 @@ public:
 private:
     void StartGame();
     void OpenOnConfirm(Ref<MenuButton> button, std::string panelName);
-    bool IsInFront() const;
+
+    Ref<Image> _panelImg;
 };
 
 }  // namespace shell

@@ -15,8 +15,9 @@ void TipControlPanel::Describe(TypeInfo<TipControlPanel>& type) {
 void TipControlPanel::OnInit() {
     MenuPanel::OnInit();
     OnClick(button_OK, [this] {
-        GameManager::Instance->SetControlTip(true);
+        // First, so that a save that fails does not leave the tip over the game for good.
         Close();
+        GameManager::Instance->SetControlTip(true);
     });
 }
 

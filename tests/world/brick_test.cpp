@@ -40,6 +40,13 @@ TEST_F(Bricks, SegmentsAndArcsHoldWhereTheyStandOut) {
     }
 }
 
+TEST_F(Bricks, TheCutEndOfARingIsAFooting) {
+    game.StartScene(
+        support::Stage("[{template: Prefab/Ring, ColoredRing: {radius: 1.8, width: 0.35}}]"));
+    game.Play("call Player:at [1.975, 1]\nwait 1\nexpect Player.IsStand == true");
+    EXPECT_NEAR(game.Number("Player:y"), 0.5, 0.05);
+}
+
 TEST_F(Bricks, OneThatAppearsTakesUpTheColourItMissed) {
     game.StartScene(
         Stage("[{template: Prefab/RedBrick, at: [6, 0], ColoredBrick: {DisappearOnAwake: true}}]"));

@@ -110,6 +110,12 @@ TEST_F(Rig, ATriggerShiftsItAndBouncesTheFigureOnce) {
     )");
 }
 
+TEST_F(Rig, ATriggerAlsoBouncesAFigureThatWalksIntoIt) {
+    game.StartScene(Stage(
+        "[]", "- {at: [2, -3.5], BoxCollider: {IsTrigger: true}, CameraTrigger: {height: 4}}"));
+    game.Play("hold right\nuntil Player:y > 0.4 within 1.5");
+}
+
 TEST_F(Rig, APlainFollowerKeepsToItsBoundsAndLocks) {
     game.StartScene(Stage("[]", R"(
 - {name: Eye, at: [0, 7], CameraFollow: {smoothTime: 0.1, maxX: 4, Ylocked: true, offset: [2, 0]}}

@@ -86,6 +86,21 @@ TEST_F(Figure, WalksOverAHillBothWaysAndSlidesOffASteepOne) {
     )");
 }
 
+TEST_F(Figure, JumpsFreeOfAWedgeBetweenSteepFaces) {
+    game.StartScene(support::Stage("[]", R"(
+- {layer: Ground, EdgeCollider: {Points: [[4.5, 0], [5, -1.5], [5.5, 0]]}}
+)"));
+    game.Play(R"(
+        call Player:at [5, 0]
+        wait 1.5
+        expect Player.IsStand == false
+        expect Player:y > -1.5
+        hold right
+        tap jump
+        until Player.IsStand == true within 3
+        expect Player:x > 5.5)");
+}
+
 TEST_F(Figure, ObeysItsControlWord) {
     game.StartScene(Stage());
     game.Play(R"(

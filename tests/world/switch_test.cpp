@@ -56,6 +56,25 @@ TEST(Switch, WorksOnlyForAFigureThatStandsAtItAndMayOperate) {
     }
 }
 
+TEST(Switch, ForgetsAFigureThatLeftWhileItWasHidden) {
+    support::Playtest game;
+    game.StartScene(CountedSwitch());
+    game.Play(WalkToTheSwitch);
+    game.Play(R"(
+        call Operator.Disappear
+        call Player:x -5
+        wait 0.1
+        call Switch:Operator.Appear
+        wait 0.1
+        tap operate)");
+    EXPECT_EQ(Operations(game), 0);
+
+    game.Play(WalkToTheSwitch);
+    game.Play(
+        "call Operator.Disappear\nwait 0.1\ncall Switch:Operator.Appear\nwait 0.1\ntap operate");
+    EXPECT_EQ(Operations(game), 1) << "for a figure that has stayed";
+}
+
 TEST(Switch, StaysLitWhenSomethingElseLeavesItsZone) {
     support::Playtest game;
     game.StartScene(CountedSwitch() + "\n- {name: Passer, at: [3, 2], BoxCollider: {}}");

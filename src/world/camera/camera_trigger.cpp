@@ -5,6 +5,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/type_info.h"
 #include "world/camera/cameras_controller.h"
+#include "world/player/fall.h"
 #include "world/player/player.h"
 
 namespace world {
@@ -25,6 +26,8 @@ void CameraTrigger::OnTriggerEnter(Collider& other) {
     TweenPosition(rig, rig.Position() + PositionOffset, Duration);
     Player& player = *other.GetNode().GetComponent<Player>();
     player.playerRigidbody->Velocity.y = player.SpeedToRise(height);
+    // Standing would take the speed away again in the next step.
+    player.currentState->ChangeStateTo<Fall>();
     GetNode().Destroy();
 }
 

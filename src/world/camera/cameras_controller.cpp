@@ -30,7 +30,11 @@ void CamerasController::Describe(TypeInfo<CamerasController>& type) {
     type.Field("FollowOffsetY", &Self::FollowOffsetY);
     type.Field("AutoAdaptScreenRes", &Self::AutoAdaptScreenRes);
     type.Field("HaveSpotLight", &Self::HaveSpotLight);
+    type.Query("Aspect", &Self::Aspect);
+    type.Query("OrthographicSize", &Self::OrthographicSize);
     type.Query("Size", &Self::Size);
+    type.Query("PerformanceSize", &Self::PerformanceSize);
+    type.Query("CameraDelta", &Self::CameraDelta);
 
     type.Operation("SetCamerasAspect", &Self::SetCamerasAspect);
     type.Operation("AdaptScreenRes", &Self::AdaptScreenRes);

@@ -11,6 +11,9 @@
 namespace world {
 namespace {
 
+/// The size of "_DividePoints" in the bricks' shader.
+constexpr int MostDivisions = 8;
+
 /// A scene may write a segment's node itself, to have something to refer to.
 PolygonCollider& FindOrAddSegment(Node& group, int index) {
     Node& segment = index < group.ChildCount() ? group.Child(index) : group.CreateChild("Segment");
@@ -63,6 +66,10 @@ void ColoredBrick::OnStart() {
 
 void ColoredBrick::BuildSegments() {
     const int divisions = static_cast<int>(PointPositions.size());
+    if (divisions > MostDivisions || !std::ranges::is_sorted(PointPositions) ||
+        std::ranges::any_of(PointPositions, [](float point) { return point < 0 || point > 1; })) {
+        throw std::invalid_argument("PointPositions must be up to eight ascending fractions");
+    }
     for (int i = 0; i <= divisions; ++i) {
         const bool isBlack = Flip == (i % 2 == 0);
         SetCollider(FindOrAddSegment(*GetTransform(isBlack), i / 2),

@@ -85,6 +85,11 @@ Ref<Node> ColoredRing::AddArc(Node& group, std::string name, float from, float t
     holder.SetLayer(ColorManager::GROUNDLAYERINDEX);
     AddCollider(holder, from, to, radius);
     AddCollider(holder, from, to, radius + width);
+    // Left open, an end would catch the figure's foot between the two edges.
+    for (const float end : {from, to}) {
+        holder.AddComponent<EdgeCollider>().SetPoints(
+            {PointAt(end, radius), PointAt(end, radius + width)});
+    }
     return holder;
 }
 

@@ -13,6 +13,9 @@ class ColoredRing final : public ColoredPlatform {
 public:
     static void Describe(TypeInfo<ColoredRing>& type);
 
+    /// The fractional part of `p`.
+    static float Pos01(float p) { return p - std::floor(p); }
+
     /// Brings the line and the colliders up to date after a field has changed.
     void SetRing();
     // Unless forced, these do nothing while the radius, or the red length, is as it was.

@@ -24,34 +24,37 @@ void Paddle::Describe(TypeInfo<Paddle>& type) {
 
 void Paddle::OnStart() {
     player = Player::Find();
-    collider = GetNode().GetComponent<PolygonCollider>();
-    pointsV = collider->Points();
+    m_Collider = GetNode().GetComponent<PolygonCollider>();
+    pointsV = m_Collider->Points();
     pointsH = pointsV;
-    pointsH.at(2).x = FlatTipX;
-    pointsH.at(0).x = FlatTipX;
+    if (pointsH.size() < 3) {
+        throw std::invalid_argument("a paddle's outline needs three points at least");
+    }
+    pointsH[0].x = FlatTipX;
+    pointsH[2].x = FlatTipX;
     ApplyOutline();
-    player->AddDelegateOnJump(collider, [open = collider] { open->IsTrigger = true; });
+    player->AddDelegateOnJump(m_Collider, [open = m_Collider] { open->IsTrigger = true; });
 }
 
 void Paddle::OnPhysicsStep() {
     const Vec2 figure = player->GetNode().Position();
     const Vec2 hub = GetNode().Position();
-    collider->IsTrigger = IsHorizontal && hub.y > figure.y - Player::Height / 2 &&
-                          std::abs(figure.x - hub.x) > HubReach &&
-                          Player::BoxOverlaps({figure.x, player->NextPosition().y}, *collider,
-                                              Player::GroundLayerMask);
+    m_Collider->IsTrigger = IsHorizontal && hub.y > figure.y - Player::Height / 2 &&
+                            std::abs(figure.x - hub.x) > HubReach &&
+                            Player::BoxOverlaps({figure.x, player->NextPosition().y}, *m_Collider,
+                                                Player::GroundLayerMask);
 }
 
 void Paddle::ReverseHorizontalState() {
     IsHorizontal = !IsHorizontal;
     // A paddle that has not started yet takes the right outline when it does.
-    if (collider) {
+    if (m_Collider) {
         ApplyOutline();
     }
 }
 
 void Paddle::ApplyOutline() {
-    collider->SetPoints(IsHorizontal ? pointsH : pointsV);
+    m_Collider->SetPoints(IsHorizontal ? pointsH : pointsV);
 }
 
 void Paddle::SetCollider(bool reverseDirection) {

@@ -30,7 +30,7 @@ private:
     void ApplyOutline();
 
     Ref<Player> player;
-    Ref<PolygonCollider> collider;
+    Ref<PolygonCollider> m_Collider;
     std::vector<Vec2> pointsV;
     std::vector<Vec2> pointsH;
 };

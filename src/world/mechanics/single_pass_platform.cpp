@@ -15,8 +15,8 @@ void SinglePassPlatform::Describe(TypeInfo<SinglePassPlatform>& type) {
 
 void SinglePassPlatform::OnStart() {
     player = Player::Find();
-    collider = GetNode().GetComponent<Collider>();
-    player->AddDelegateOnJump(collider, [open = collider] { open->IsTrigger = true; });
+    m_Collider = GetNode().GetComponent<Collider>();
+    player->AddDelegateOnJump(m_Collider, [open = m_Collider] { open->IsTrigger = true; });
 }
 
 void SinglePassPlatform::OnPhysicsStep() {
@@ -24,8 +24,8 @@ void SinglePassPlatform::OnPhysicsStep() {
     const bool feetAreBelowTop = next.y - Player::Height / 2 < GetNode().Position().y + Height / 2;
     const bool isRising = player->playerRigidbody->Velocity.y > 0;
     startSingle = feetAreBelowTop && (isRising || startSingle) &&
-                  Player::BoxOverlaps(next, *collider, Player::GroundLayerMask);
-    collider->IsTrigger = startSingle;
+                  Player::BoxOverlaps(next, *m_Collider, Player::GroundLayerMask);
+    m_Collider->IsTrigger = startSingle;
 }
 
 }  // namespace world

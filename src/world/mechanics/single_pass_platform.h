@@ -19,7 +19,7 @@ public:
 
 private:
     Ref<Player> player;
-    Ref<Collider> collider;
+    Ref<Collider> m_Collider;
     /// The figure is on its way through.
     bool startSingle = false;
 };

@@ -23,6 +23,9 @@ void SurveySceneController::Describe(TypeInfo<SurveySceneController>& type) {
 }
 
 void SurveySceneController::OnStart() {
+    if (entitysArray.size() != 4) {
+        throw std::invalid_argument("entitysArray must hold one node for each of the four modes");
+    }
     for (const Mode mode : {Mode::LipMode, Mode::SeesawMode, Mode::XMode, Mode::EyeMode}) {
         for (const Ref<SpriteRenderer>& sprite : SpritesOf(mode)) {
             sprite->SetAlpha(mode == curMode ? 1 : 0);

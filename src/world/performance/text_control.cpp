@@ -36,17 +36,25 @@ void TextControl::OnStart() {
 }
 
 void TextControl::TextAppear(int index) {
+    CheckIndex(index);
     ActiveText.at(index) = true;
-    TextArray.at(index)->SetActive(true);
+    TextArray[index]->SetActive(true);
     RevealTo(index, 1);
 }
 
 void TextControl::TextDisappear(int index) {
+    CheckIndex(index);
     RevealTo(index, 0);
     After(DisappearTime, [this, index] {
         TextArray[index]->SetActive(false);
-        ActiveText[index] = false;
+        ActiveText.at(index) = false;
     });
+}
+
+void TextControl::CheckIndex(int index) const {
+    if (index < 0 || index >= std::ssize(TextArray)) {
+        throw std::out_of_range(GetNode().Path() + " has no text " + std::to_string(index));
+    }
 }
 
 std::vector<Ref<Graphic>> TextControl::LayersOf(int index) const {

@@ -29,6 +29,7 @@ public:
     bool IsWithCovered = true;
 
 private:
+    void CheckIndex(int index) const;
     /// A text, and its cover if it has one.
     std::vector<Ref<Graphic>> LayersOf(int index) const;
     void RevealTo(int index, float amount);

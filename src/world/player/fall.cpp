@@ -12,6 +12,9 @@ namespace {
 /// Rising more slowly than this, the figure may land.
 constexpr float DroppingSpeed = 1.5f;
 constexpr float LateJumpSeconds = 0.15f;
+/// A figure that falls less than this far in this time is wedged. The top of a jump is shorter.
+constexpr float WedgeDistance = 0.03f;
+constexpr float WedgeSeconds = 0.25f;
 
 }  // namespace
 
@@ -27,6 +30,7 @@ void Fall::StateStart() {
     fallTime = 0;
     forceControlTime = 0;
     forceControlDirection = Vec2(0);
+    restTime = 0;
 }
 
 void Fall::StateUpdate() {
@@ -42,6 +46,10 @@ void Fall::StateFixedUpdate() {
     isDropping = isDropping || verticalSpeed < DroppingSpeed;
     player->fallEndSpeed = std::min(player->fallEndSpeed, verticalSpeed);
 
+    if (WatchForWedge() && player->CanControl() && player->inputDetector.PressJumpDown()) {
+        JumpLate();
+        return;
+    }
     if (Slide()) {
         return;
     }
@@ -58,6 +66,17 @@ void Fall::StateFixedUpdate() {
     } else if (jumpPressed && fallTime < LateJumpSeconds) {
         JumpLate();
     }
+}
+
+bool Fall::WatchForWedge() {
+    const Vec2 position = GetNode().Position();
+    restTime += Time::StepLength;
+    if (!player->playerRigidbody->Simulated ||
+        glm::distance(position, restPosition) > WedgeDistance) {
+        restPosition = position;
+        restTime = 0;
+    }
+    return restTime > WedgeSeconds;
 }
 
 bool Fall::Slide() {

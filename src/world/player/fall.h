@@ -5,7 +5,8 @@
 namespace world {
 
 /// The figure in the air, or sliding down a slope that is too steep to stand on. It forgives a
-/// jump that comes just after the ledge or just before the landing.
+/// jump that comes just after the ledge or just before the landing, and lets a figure that is
+/// wedged between steep faces jump free.
 class Fall final : public PlayerState {
 public:
     /// The seconds that a slide goes on after its last contact.
@@ -24,6 +25,8 @@ private:
     void Fly();
     void Land();
     void JumpLate();
+    /// Counts the time in which the figure has not moved, and returns whether that is long.
+    bool WatchForWedge();
 
     /// The rise is over.
     bool isDropping = false;
@@ -32,6 +35,8 @@ private:
     float fallTime = 0;
     float forceControlTime = 0;
     Vec2 forceControlDirection{0};
+    Vec2 restPosition{0};
+    float restTime = 0;
 };
 
 }  // namespace world

@@ -154,10 +154,8 @@ float Player::GetBevelAngle() const {
         }
     }
     const float input = inputDetector.HorizontalRaw();
-    const Raycaster rays{.rayNum = 6,
-                         .startsAtEnd = input == 0 ? FaceLeft() : input < 0,
-                         .origin = GetNode().Position(),
-                         .length = Width};
+    const bool facesLeft = input == 0 ? FaceLeft() : input < 0;
+    const Raycaster rays(6, facesLeft, GetNode().Position(), {0, -1}, Width);
     std::optional<float> flattest;
     rays.RayCast(SlopeRayLength, GroundLayerMask, [&](const Hit& hit) {
         const float slope = Degrees(std::asin(std::clamp(hit.normal.x, -1.0f, 1.0f)));

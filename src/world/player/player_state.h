@@ -1,5 +1,8 @@
 #pragma once
 
+#include <any>
+#include <vector>
+
 #include "world/player/player.h"
 
 namespace world {
@@ -7,19 +10,23 @@ namespace world {
 /// Base of the figure's ways of moving, one of which is current at a time.
 class PlayerState : public Component {
 public:
+    static float DegreeToRadians(float angle) { return Radians(angle); }
     /// Turns a horizontal walking speed into one along a slope of `angle` degrees.
     static Vec2 BevelRevise(Vec2 velocity, float angle);
 
     virtual void StateUpdate() {}
     virtual void StateFixedUpdate() {}
     virtual void StateStart() {}
+    /// What the change to this state was given; comes just before StateStart.
+    virtual void SetParams(const std::vector<std::any>& /*objects*/) {}
 
     /// Starts the figure's first state of that class, if it has one.
     template <typename State>
-    void ChangeStateTo() {
+    void ChangeStateTo(const std::vector<std::any>& objects = {}) {
         for (const Ref<PlayerState>& state : player->playerStates) {
             if (state.template As<State>()) {
                 player->currentState = state;
+                state->SetParams(objects);
                 state->StateStart();
                 return;
             }

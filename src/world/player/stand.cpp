@@ -72,10 +72,7 @@ void Stand::Jump() {
 void Stand::PositionFix(float distance) {
     Node& node = GetNode();
     // From the uphill side, so that the body never sinks into the slope.
-    const Raycaster rays{.rayNum = 6,
-                         .startsAtEnd = player->angle < 0,
-                         .origin = node.Position(),
-                         .length = Player::Width};
+    const Raycaster rays(6, player->angle < 0, node.Position(), {0, -1}, Player::Width);
     rays.RayCast(distance, Player::GroundLayerMask, [&](const Hit& hit) {
         if (hit.collider->IsTrigger) {
             return false;

@@ -132,12 +132,17 @@ void Operator::Operate(bool check) {
     }
 }
 
+void Operator::SetPlayerIn(bool value) {
+    if (std::exchange(playerEnter, value) != value && OperatorCollider) {
+        OperatorCollider->SetBool("PlayerIn", value);
+    }
+}
+
 void Operator::OnTriggerEnter(Collider& other) {
     if (!Player::IsTagged(other) || IsSpent()) {
         return;
     }
-    playerEnter = true;
-    OperatorCollider->SetBool("PlayerIn", true);
+    SetPlayerIn(true);
     if (EnterTrigger) {
         Operate(false);
         isActived = Disposable;
@@ -147,8 +152,7 @@ void Operator::OnTriggerEnter(Collider& other) {
 void Operator::OnTriggerExit(Collider& other) {
     // Platforms pass through the zone too, and must not put out the light of a switch in reach.
     if (Player::IsTagged(other) && !IsSpent()) {
-        playerEnter = false;
-        OperatorCollider->SetBool("PlayerIn", false);
+        SetPlayerIn(false);
     }
 }
 

@@ -45,6 +45,8 @@ public:
     void OnLoad() override;
     void OnStart() override;
     void OnFrame() override;
+    /// A hidden switch is not told when the figure leaves.
+    void OnDisable() override { SetPlayerIn(false); }
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
@@ -59,6 +61,7 @@ public:
     float AppearDuration = 1;
 
 private:
+    void SetPlayerIn(bool value);
     bool IsReady() const;
     bool IsTapped() const;
     bool IsSpent() const { return isActived && Disposable; }

@@ -13,11 +13,19 @@ void OperatorCollider::Describe(TypeInfo<OperatorCollider>& type) {
     type.Field("playerIn_Animators", &OperatorCollider::playerIn_Animators);
     type.Field("operate_Animators", &OperatorCollider::operate_Animators);
     type.Field("spriteRenderers", &OperatorCollider::spriteRenderers);
+    type.Operation("SetBool", &OperatorCollider::SetBool);
+    type.Operation("SetTrigger", &OperatorCollider::SetTrigger);
+    type.Operation("Appear", &OperatorCollider::Appear);
+    type.Operation("Disappear", &OperatorCollider::Disappear);
+    type.Operation("FadeDisappear", &OperatorCollider::FadeDisappear);
 }
 
 void OperatorCollider::SetBool(const std::string& key, bool value) {
     for (const Ref<Animator>& animator : playerIn_Animators) {
-        animator->SetBool(key, value);
+        // A switch that is being destroyed puts out its light, too.
+        if (animator) {
+            animator->SetBool(key, value);
+        }
     }
 }
 

@@ -13,6 +13,8 @@ public:
 
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider&) override { IsStuck = false; }
+    /// While hidden it is not told when the obstacle goes.
+    void OnDisable() override { IsStuck = false; }
 
     Ref<ColoredWheel> coloredWheel;
     bool IsStuck = false;

@@ -17,6 +17,8 @@ void WheelAudio::Describe(TypeInfo<WheelAudio>& type) {
     type.Field("StartStep", &WheelAudio::StartStep);
     type.Property("StuckFlag", &WheelAudio::StuckFlag, &WheelAudio::SetStuckFlag);
     type.Property("CurrentStep", &WheelAudio::CurrentStep, &WheelAudio::SetCurrentStep);
+    type.Query("RotateAudioName", &WheelAudio::RotateAudioName);
+    type.Query("StuckAudioName", &WheelAudio::StuckAudioName);
     type.Operation("NextStep", &WheelAudio::NextStep);
     type.Operation("StepCycle", &WheelAudio::StepCycle);
 }

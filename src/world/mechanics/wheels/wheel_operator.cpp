@@ -17,6 +17,7 @@ void WheelOperator::Light(const Collider& visitor, bool isInside) {
     if (!Player::IsTagged(visitor)) {
         return;
     }
+    std::erase_if(coloredWheels, [](const Ref<ColoredWheel>& wheel) { return !wheel; });
     for (const Ref<ColoredWheel>& wheel : coloredWheels) {
         wheel->PlayerInOperator = isInside;
         wheel->SetAxis(isInside);

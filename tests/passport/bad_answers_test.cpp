@@ -1,8 +1,6 @@
 // Every request of the passport's windows meets every kind of bad answer.
 
 #include "base/settings_store.h"
-#include "engine/core/application.h"
-#include "engine/core/time.h"
 #include "passport/setting_keys.h"
 #include "passport/user_account_db.h"
 #include "passport/vt_config.h"
@@ -84,7 +82,6 @@ protected:
     PassportBadAnswers() {
         game.Play("allow the passport's timer \n allow ZR_VT");
         Service().SaveAccount({.passportId = Entry, .phone = "13800000001"});
-        The<engine::Time>().SetScale(0);  // not even a paused game may keep the spinner
     }
 
     ~PassportBadAnswers() override { EXPECT_EQ(game.log.Count(Secret) + game.log.Count(Entry), 0); }
@@ -104,8 +101,7 @@ protected:
         if (GetParam().kind != Fault::Kind::Refused) {
             EXPECT_TRUE(Service().WaitForRequests(path));
         }
-        engine::App().RunFrame(10);
-        Settle();
+        Wait(10.1);
     }
 
     void Take(const Road& road) {

@@ -138,7 +138,7 @@ TEST_F(PassportGate, ALatePlayerStateIsNotTakenForAnotherAccounts) {
     Enter({.needsFaceCheck = true});
     Service().PassFaceCheck("ann");
     Click("ContentPanel/FinishButton");
-    Skip(10);
+    Wait(10);
 
     Service().SaveAccount({.passportId = "bob", .certification = Certification::Unverified});
     LoginByLauncher("bob");
@@ -176,6 +176,13 @@ TEST_F(PassportGate, AMinorIsRemindedTwiceAndThenTheGameEnds) {
     EXPECT_THAT(host.results, IsEmpty());
     ASSERT_TRUE(Service().WaitForRequests("/v3/gameLoginLogout"));
     EXPECT_EQ(Service().Requests("/v3/gameLoginLogout").at(0).Param("onLineTag"), "0");
+}
+
+TEST_F(PassportGate, AStallPastTheEndOfPlayShowsTheExitAndNotTheRemind) {
+    EnterAsMinor(700);
+    Click("Button");
+    Skip(701);
+    EXPECT_EQ(OpenWindows(), "AntiAddictionExit");
 }
 
 TEST_F(PassportGate, TheRemindComesOnceADayAndANewLoginDropsTheOldTimers) {

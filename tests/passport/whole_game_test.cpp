@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "base/files.h"
+#include "base/text.h"
 #include "engine/core/services.h"
 #include "local_service/local_service.h"
+#include "passport/vantorel_account_data.h"
 #include "support/game/playtest.h"
 
 namespace passport {
 namespace {
 
 using local_service::Certification;
+
+constexpr const char* Password = "warm-embers";
+constexpr const char* IdCard = "110101199001010000";
 
 class PassportInTheGame : public testing::Test {
 protected:
@@ -33,17 +39,17 @@ protected:
 
     void Type(const std::string& text) { game.Play("type " + text + "\nwait 0.2"); }
 
-    /// The first click ends the welcome, and one on the title asks for a login.
+    /// Ends the welcome, or on the title asks for a login.
     void ClickScreen() { game.Play("click \n wait 0.2"); }
 
     void LogInByPassword(local_service::Account account) {
         account.passportId = "ann";
         account.uid = "1";
-        Service().SaveAccount(account, "warm-embers");
+        Service().SaveAccount(account, Password);
         Click("Login", "LoginPlane/SwitchAccountLoginButton");
         Type("ann");
         game.Play("key Tab");
-        Type("warm-embers");
+        Type(Password);
         Click("AccountLogin", "VTAgreementPanel/AgreementToggle");
         Click("AccountLogin", "LoginButton");
         ClickScreen();
@@ -52,7 +58,7 @@ protected:
     void SubmitIdentity() {
         Type("安宁");
         game.Play("key Tab");
-        Type("110101199001010000");
+        Type(IdCard);
         Click("VerifyName", "ConfirmButton");
     }
 
@@ -71,6 +77,19 @@ protected:
             until LoginScene.canEnter == true
             click
             until scene == MainMenu)");
+    }
+
+    /// Quits, and searches the log and every file.
+    void ExpectNoSecretWritten() {
+        const std::string token = VantorelAccountData::Instance().token;
+        game.Restart();
+        std::string written = base::Join(game.log.Lines(), "\n");
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(game.DataFolder())) {
+            written += entry.is_regular_file() ? base::ReadFile(entry.path()).value_or("") : "";
+        }
+        for (const char* secret : {token.c_str(), Password, IdCard}) {
+            EXPECT_FALSE(base::Contains(written, secret)) << secret;
+        }
     }
 
     support::Playtest game;
@@ -92,6 +111,7 @@ TEST_F(PassportInTheGame, ANewcomerComesBySmsAndGivesARealNameOnceTheServiceIsBa
     TryAgain();
     SubmitIdentity();
     ExpectMainMenuOf("13800000001");
+    ExpectNoSecretWritten();
 }
 
 TEST_F(PassportInTheGame, AfterAFailedFaceCheckTheNextTapAsksAgain) {
@@ -110,6 +130,7 @@ TEST_F(PassportInTheGame, AfterAFailedFaceCheckTheNextTapAsksAgain) {
     Click("FaceDetectTips", "ContentPanel/FinishButton");
     EXPECT_EQ(game.GetDriver().OpenedPages().size(), 3u);
     ExpectMainMenuOf("ann");
+    ExpectNoSecretWritten();
 }
 
 TEST_F(PassportInTheGame, AMinorIsRemindedPlaysAndIsSentAway) {

@@ -4,10 +4,18 @@
 // text that RsaUtils makes of it.
 
 #include <string>
+#include <utility>
 
 namespace passport {
 
 struct PassportLoginBean {
+    const std::string& GetAccount() const { return m_Account; }
+    void SetAccount(std::string value) { m_Account = std::move(value); }
+    const std::string& GetPassword() const { return m_Password; }
+    void SetPassword(std::string value) { m_Password = std::move(value); }
+    const std::string& GetCaptcha() const { return m_Captcha; }
+    void SetCaptcha(std::string value) { m_Captcha = std::move(value); }
+
     std::string m_Account;
     std::string m_Password;
     std::string m_Captcha;
@@ -25,6 +33,13 @@ struct GetCaptchaBean {
 };
 
 struct VerityNameBean {
+    const std::string& GetName() const { return m_Name; }
+    void SetName(std::string value) { m_Name = std::move(value); }
+    const std::string& GetCardID() const { return m_CardID; }
+    void SetCardID(std::string value) { m_CardID = std::move(value); }
+    const std::string& GetPassportID() const { return m_PassportID; }
+    void SetPassportID(std::string value) { m_PassportID = std::move(value); }
+
     std::string m_Name;
     std::string m_CardID;
     std::string m_PassportID;

@@ -37,8 +37,7 @@ void SpinnerView::OnFrame() {
     if (!m_bHasShow) {
         return;
     }
-    // Real time, or it would never let go of a paused game.
-    const float seconds = engine::The<engine::Time>().RealDelta();
+    const float seconds = engine::The<engine::Time>().Delta();
     if (m_LoadingTransform) {
         m_LoadingTransform->SetLocalRotation(m_LoadingTransform->LocalRotation() -
                                              m_RotateSpeed * seconds);

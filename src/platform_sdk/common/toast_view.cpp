@@ -68,7 +68,7 @@ void ToastView::OnFrame() {
     if (const auto pending = std::exchange(m_TempString, std::nullopt)) {
         ShowTip(*pending);
     }
-    const float seconds = engine::The<engine::Time>().RealDelta();
+    const float seconds = engine::The<engine::Time>().Delta();
     if (m_CanvasGroup->Alpha() != m_TargetAlpha) {
         Fade(seconds);
     }

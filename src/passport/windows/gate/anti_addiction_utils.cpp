@@ -54,7 +54,6 @@ void AntiAddictionUtils::BeginPlayTime(int leftSeconds, bool isLoginByQrCode) {
 }
 
 void AntiAddictionUtils::ScheduleEndOfPlay(int leftSeconds) {
-    After(leftSeconds, [] { VTWinManager::Instance().ShowUI("AntiAddictionExit"); });
     if (leftSeconds > lastRemindSeconds) {
         After(leftSeconds - lastRemindSeconds, [data = data] {
             data->leftSeconds = lastRemindSeconds;
@@ -62,6 +61,8 @@ void AntiAddictionUtils::ScheduleEndOfPlay(int leftSeconds) {
             VTWinManager::Instance().ShowUI("AntiAddictionRemind", data);
         });
     }
+    // Last, so that it stays on top when a long stall makes both fall due in one frame.
+    After(leftSeconds, [] { VTWinManager::Instance().ShowUI("AntiAddictionExit"); });
 }
 
 }  // namespace passport

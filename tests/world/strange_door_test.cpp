@@ -25,6 +25,18 @@ TEST(StrangeDoor, TakesOverTheMusicAndTheFrameAndGivesThemBack) {
     EXPECT_NEAR(Camera::Main()->Aspect(), 16.0 / 9, 0.01);
 }
 
+TEST(StrangeDoor, PutsBackAFigureThatFallsOffTheStage) {
+    for (const std::string scene : {"异门One", "异门Two", "异门Three"}) {
+        SCOPED_TRACE(scene);
+        support::Playtest().Play("start " + scene + R"(
+                                  wait 1
+                                  call Player:y -40
+                                  until Player:y > -3 within 5
+                                  until Player.IsStand == true within 5
+                                  expect Player.CanJump == true)");
+    }
+}
+
 TEST(StrangeDoor, SurveyFadesToTheEyeWhichOnlyThenFollows) {
     support::Playtest().Play(R"(start 异门One
                                 wait 0.1

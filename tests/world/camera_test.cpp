@@ -116,6 +116,14 @@ TEST_F(Rig, ATriggerAlsoBouncesAFigureThatWalksIntoIt) {
     game.Play("hold right\nuntil Player:y > 0.4 within 1.5");
 }
 
+TEST_F(Rig, AShakeMovesItAndLeavesItWhereItWas) {
+    game.StartScene("- {template: Prefab/CameraRig, CameraShake: {Strength: 1, Vibrato: 10}}");
+    game.Play("call CameraShake.Shake 0.5\nwait 0.05");
+    EXPECT_GT(glm::length(game.NodeAt("CameraRig")->Position()), 0.1);
+    game.Play("wait 0.6");
+    EXPECT_LT(glm::length(game.NodeAt("CameraRig")->Position()), 1e-4);
+}
+
 TEST_F(Rig, APlainFollowerKeepsToItsBoundsAndLocks) {
     game.StartScene(Stage("[]", R"(
 - {name: Eye, at: [0, 7], CameraFollow: {smoothTime: 0.1, maxX: 4, Ylocked: true, offset: [2, 0]}}

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/sprite_renderer.h"
 #include "support/game/playtest.h"
 #include "support/game/stage.h"
 #include "world/colour/color_manager.h"
@@ -37,6 +38,16 @@ TEST_F(Zones, AJumpSwapsThemAndTellsListenersFirst) {
     EXPECT_EQ(heard,
               (decltype(heard){
                   {Red, Grey, 0}, {Grey, Black, 0.3f}, {Black, Red, 0.3f}, {Red, Red, 0.3f}}));
+}
+
+TEST_F(Zones, TintedSpritesTakeTheNewColourOrItsReverse) {
+    game.StartScene(support::Stage("[]", R"(
+- {name: Same, SpriteRenderer: {}, SpriteColorSetter: {sprites: [.]}}
+- {name: Other, SpriteRenderer: {}, SpriteColorSetter: {sprites: [.], Reverse: true}}
+)"));
+    game.Play("tap jump\nwait 0.4");
+    EXPECT_NEAR(game.Get<engine::SpriteRenderer>("Same")->GetColor().r, 60 / 255.0, 1e-3);
+    EXPECT_NEAR(game.Get<engine::SpriteRenderer>("Other")->GetColor().r, 241 / 255.0, 1e-3);
 }
 
 TEST_F(Zones, ABrickThatTurnsSolidLetsTheFigureOutAndThenBlocks) {

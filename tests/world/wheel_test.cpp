@@ -8,6 +8,7 @@ namespace {
 /// In a red zone, a wheel whose top paddle is black, with `obstacle` in that paddle's way.
 std::string WheelBeside(std::string_view obstacle) {
     return R"(
+- template: Prefab/Level
 - {template: Prefab/Player, at: [-8, -3.5]}
 - template: Prefab/CameraRig
 - template: Prefab/Layout/Horizontal
@@ -92,6 +93,7 @@ TEST(Wheel, PassesWhatCannotBlockIt) {
 TEST(Wheel, ComesToRestSquareWhateverInterruptsATurn) {
     for (const char* interruption : {
              "until ColoredWheel.isRewinding == true\ntap jump",
+             "call Player:y -12\nuntil Player.isDeath == true\nuntil Player.isDeath == false",
              "until ColoredWheel.isRewinding == true\ntap cancel\nwait 2\ntap cancel",
              "until ColoredWheel.isRewinding == true\ncall Wheel:active false\n"
              "call Wheel:active true",

@@ -27,7 +27,9 @@ TEST(TippingAndMeasure, AFallLeavesTheLevelPassable) {
         {"Level4-2", "until Player:x > 34.6\n", "hold right\nuntil Player:x > 34.6"},
         {"Level5-1", "until Player:x > 64.7\n",
          "tap jump\nuntil Player.IsStand == true\nhold right\nuntil Player:x > 64.7"},
-        {"Level5-2", "until Player:x > 79.2\n", ""},
+        {"Level5-2", "until Player:x > 86.1\n", "hold right\nuntil Player:x > 86.1"},
+        {"Level5-2", "until EmotionPool.DividePosition == 0.25\n",
+         "tap jump\nuntil Player.IsStand == true"},
     };
     for (const auto& [scene, leaveAfter, recovery] : cases) {
         SCOPED_TRACE(scene);
@@ -86,6 +88,31 @@ TEST(TippingAndMeasure, TheHollowOfLevel5_2SweepsAlongAFigureThatStandsStill) {
         until Passage:x < 43.8
         expect Player:x < 45.3
         expect Player:y > -1.6)");
+}
+
+TEST(TippingAndMeasure, Level5_2NeedsEachLeverAndTheNearSideOfTheKnob) {
+    const struct {
+        /// These lines of the walkthrough are played wrongly, and it is left after them.
+        std::string lines;
+        std::string mistake;
+    } cases[] = {
+        {"> 0.75\ntap operate\n", "> 0.75\nhold right"},
+        {"tap operate\nwait 0.9\n",
+         "call EmotionPoolController.Stop\nwait 4\ncall EmotionPool.DividePosition 0.2\n"
+         "hold right\nuntil Player:x > 98.2\ntap jump"},
+        {"tap operate\nuntil EmotionPool.DividePosition == 0.25\n",
+         "tap jump\nuntil Player.IsStand == true\ncall Player:at [120.4, 1]\n"
+         "until Player.CanControl == false\nhold left"},
+        {"until Player:x > 120.25\n", "until Player.CanControl == false\nrelease right\nhold left"},
+    };
+    const std::string way = WayToTheDoor("Level5-2");
+    for (const auto& [lines, mistake] : cases) {
+        SCOPED_TRACE(lines);
+        ASSERT_THAT(way, testing::HasSubstr(lines));
+        support::Playtest game;
+        game.Play("start Level5-2" + way.substr(0, way.find(lines)) + mistake);
+        game.Play("until Player.isDeath == true within 4");
+    }
 }
 
 }  // namespace

@@ -125,6 +125,20 @@ TEST_F(Pools, ABareKnobShrugsTheFigureOff) {
     )");
 }
 
+// Whether a landing makes a collision depends on where the last step of the fall ends.
+TEST_F(Pools, ATurnedKnobShrugsOffAFallFromAnyHeight) {
+    Start("EmotionPool: {DividePositions: [0.5, 1]}");
+    game.Play("call EmotionPool.Rotate 1\nwait 1.1");
+    for (float height = 3; height < 7; height += 0.25f) {
+        SCOPED_TRACE(height);
+        game.Play("call Player:at [0.05, " + std::to_string(height) + R"(]
+            until Player.CanControl == false within 1
+            until Player.CanControl == true within 0.6
+            expect Player:x > 0.3
+            until Player:y < -3.4 within 1)");
+    }
+}
+
 TEST_F(Pools, AWaveRunsRoundThePresetsAndEnds) {
     Start("EmotionPool: {PositionIndex: 1}");
     game.Play("call EmotionPool.FrequentlyWave 3\nwait 0.7");

@@ -46,6 +46,15 @@ TEST_F(Figure, MayJumpJustAfterAnEdgeButNotLater) {
     game.Play(walkOff + "wait 0.08\ntap jump\nexpect ColorManager.colorType == Black");
 }
 
+TEST_F(Figure, LosesNoPressAsItCrossesAnEdge) {
+    game.StartScene(Stage("[]", "- {template: Prefab/Ground, at: [-6, 2]}"));
+    for (float x = -3.1f; x < -2.5f; x += 0.04f) {
+        SCOPED_TRACE(x);
+        game.Play("call Player:at [-4, 2.5]\nwait 0.3\nhold right\nuntil Player:x > " +
+                  std::to_string(x) + "\ntap jump\nrelease right\nexpect Player:y > 2.6\nwait 1.5");
+    }
+}
+
 TEST_F(Figure, JumpsAtTheLandingOnlyIfTheEarlyPressIsStillHeld) {
     game.StartScene(Stage());
     game.Play(R"(

@@ -50,11 +50,13 @@ void Stand::StateFixedUpdate() {
     }
     SoundSteps();
 
-    const bool wantsJump = player->inputDetector.PressJumpDown() || player->jumpDelay;
-    if (!player->isOnGround) {
-        ChangeStateTo<Fall>();
-    } else if (wantsJump && steepness < player->bevelMoveAngle && player->CanControl()) {
+    // A press in the very step that leaves the ground counts too: Fall would never see it.
+    const bool wantsJump =
+        player->inputDetector.PressJumpDown() || (player->jumpDelay && player->isOnGround);
+    if (wantsJump && steepness < player->bevelMoveAngle && player->CanControl()) {
         Jump();
+    } else if (!player->isOnGround) {
+        ChangeStateTo<Fall>();
     }
 }
 

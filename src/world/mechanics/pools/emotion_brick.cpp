@@ -127,16 +127,42 @@ std::vector<Vec2> EmotionBrick::Subdivided(const std::vector<Vec2>& corners) con
     return points;
 }
 
+void EmotionBrick::OnStart() {
+    player = Player::Find();
+}
+
+void EmotionBrick::OnPhysicsStep() {
+    // The figure feels for ground a little below its feet, so it often lands without a collision.
+    const bool wasUnderfoot = std::exchange(isUnderfoot, IsKnobUnderfoot());
+    if (isUnderfoot && !wasUnderfoot) {
+        BounceIfBare();
+    }
+}
+
 void EmotionBrick::OnCollisionEnter(const Collision& collision) {
-    const Vec2 knob = GetNode().Position();
-    if (!Player::IsTagged(collision.other) || collision.contacts.front().point.y <= knob.y ||
-        !IsKnobBare()) {
+    if (Player::IsTagged(collision.other) &&
+        collision.contacts.front().point.y > GetNode().Position().y) {
+        BounceIfBare();
+    }
+}
+
+bool EmotionBrick::IsKnobUnderfoot() const {
+    if (!player || !player->IsStand() || !GetNode().GetComponent<CircleCollider>()->IsEnabled()) {
+        return false;
+    }
+    const Vec2 toFeet =
+        player->GetNode().Position() + player->downOverlapOffset - GetNode().Position();
+    const Vec2 gap = glm::max(glm::abs(toFeet) - player->downOverlapSize / 2.0f, Vec2(0));
+    return toFeet.y > 0 && glm::length(gap) < Width / 2;
+}
+
+void EmotionBrick::BounceIfBare() {
+    if (!player || !bouncing.IsDone() || !IsKnobBare()) {
         return;
     }
-    const Ref<Player> player = collision.other.GetNode().GetComponent<Player>();
-    const bool isLeft = player->GetNode().Position().x < knob.x;
+    const bool isLeft = player->GetNode().Position().x < GetNode().Position().x;
     // The figure's own routine, so that it gets its controls back whatever becomes of the brick.
-    player->Start(Bounce(player, isLeft ? -BounceSpeed : BounceSpeed));
+    bouncing = player->Start(Bounce(player, isLeft ? -BounceSpeed : BounceSpeed));
 }
 
 bool EmotionBrick::IsKnobBare() const {

@@ -12,6 +12,8 @@ class SpriteRenderer;
 
 namespace world {
 
+class Player;
+
 /// A bar that slides through a fixed knob: red on the knob's left, and black on its right. The
 /// scene's EmotionPool says how much of it is red.
 class EmotionBrick final : public ColoredPlatform {
@@ -31,6 +33,8 @@ public:
     void Hide();
 
     void OnCreate() override;
+    void OnStart() override;
+    void OnPhysicsStep() override;
     void OnCollisionEnter(const Collision& collision) override;
 
     float DividePosition = 0;
@@ -55,6 +59,13 @@ private:
     void SetCollidersEnabled(bool value);
     /// Whether the knob has no level, solid bar beside it.
     bool IsKnobBare() const;
+    bool IsKnobUnderfoot() const;
+    void BounceIfBare();
+
+    Ref<Player> player;
+    /// The figure stood on the knob in the last physics step.
+    bool isUnderfoot = false;
+    RoutineHandle bouncing;
 };
 
 }  // namespace world

@@ -28,7 +28,8 @@ void StartHum(float volume) {
 }
 
 void StopHum() {
-    if (shell::AudioManager::Instance) {
+    // A change of scene has stopped every sound already.
+    if (shell::AudioManager::Instance && shell::AudioManager::Instance->IsPlaying(Hum)) {
         shell::AudioManager::Instance->Stop(Hum, 0.5f);
     }
 }

@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
-#include <utility>
-
 #include "analytics/log.h"
 #include "analytics/nsdk.h"
 #include "bench/bench.h"
@@ -71,17 +69,10 @@ std::vector<double> SendEvents(int count) {
 }
 
 /// Passes time without sleeping, which would add the waking of the processor to the next sample.
-/// Gives false when the thread was taken off its processor meanwhile.
-bool SpinFor(std::chrono::microseconds duration) {
-    using Clock = std::chrono::steady_clock;
-    constexpr std::chrono::microseconds longestInterrupt(100);
-    bool keptProcessor = true;
-    const auto start = Clock::now();
-    for (auto now = start; now - start < duration;) {
-        const auto before = std::exchange(now, Clock::now());
-        keptProcessor &= now - before < longestInterrupt;
+void SpinFor(std::chrono::microseconds duration) {
+    const auto end = std::chrono::steady_clock::now() + duration;
+    while (std::chrono::steady_clock::now() < end) {
     }
-    return keptProcessor;
 }
 
 /// What interrupts alone add to work as short as an event.
@@ -98,25 +89,18 @@ void ReportEventCost(std::string_view situation, const std::string& url) {
     SendEvents(3000);
     constexpr int warmUp = 1100;
     std::vector<double> samples;
-    std::vector<double> samplesAfterPreemption;
     for (int i = 0; i < warmUp + 3000; ++i) {
         // A round period would fall in step with the timer interrupt of the kernel.
-        const bool keptProcessor = SpinFor(std::chrono::microseconds(997));
+        SpinFor(std::chrono::microseconds(997));
         const double cost = SendEvents(1).front();
         if (i >= warmUp) {
-            (keptProcessor ? samples : samplesAfterPreemption).push_back(cost);
+            samples.push_back(cost);
         }
     }
     bench::Report(fmt::format("an event, p50, server {}", situation),
                   bench::Percentile(samples, 50) * 1000, "us");
     bench::Report(fmt::format("an event, p99, server {}", situation),
                   bench::Percentile(samples, 99) * 1000, "us", 20);
-    // These find the caches as another program left them, and say how busy the machine is.
-    if (!samplesAfterPreemption.empty()) {
-        bench::Report(fmt::format("  apart, p50 of the {} sent after a preemption",
-                                  samplesAfterPreemption.size()),
-                      bench::Percentile(samplesAfterPreemption, 50) * 1000, "us");
-    }
 }
 
 double HeapMegabytes() {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/screen.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "replay/driver.h"
@@ -79,10 +80,15 @@ void PlayRound(replay::Driver& driver) {
 }
 
 TEST(WholeGame, AnHourOfPlayLeavesAllAsItWasAfterTheFirstRound) {
+    // The usual software driver keeps a cache of compiled shaders that grows and shrinks by
+    // several megabytes as scenes come and go, which would hide what the game itself holds.
+    // The simpler one compiles nothing; a small screen keeps it quick.
+    setenv("GALLIUM_DRIVER", "softpipe", true);
     base::SetConsoleLogLevel(base::LogLevel::Error);
     const support::TempFolder home;
     std::ostringstream output;
     replay::Driver driver({.game = {.dataFolder = home.Path()}}, output);
+    The<engine::Screen>().ReportSize({320, 180});
     driver.RunScript("start ChooseLevel\ninclude menus/confirm-controls.replay",
                      support::SourceFolder() / "tests/walkthroughs/soak");
 

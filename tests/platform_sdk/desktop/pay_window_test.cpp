@@ -57,6 +57,18 @@ TEST_F(PassportPay, EitherOutsideServiceShowsTheOrdersCodeUntilItIsPaid) {
     }
 }
 
+TEST_F(PassportPay, ThePriceIsRoundedUpToWholeUnitsAsTheServerWantsIt) {
+    // The last is where a float would round 1677721700 cents to 16777218 units.
+    for (const auto& [cents, units] : {std::pair{600, "6"}, {1, "1"}, {1677721700, "16777217"}}) {
+        goods.PayAmount = cents;
+        Pay();
+        EXPECT_EQ(LastPictureRequest().Param("price"), units) << cents;
+        EXPECT_EQ(CodeOnScreen(), OrderPage()) << cents;
+        Close();
+    }
+    EXPECT_EQ(TakeResults(), (Lines{"cancel 2100 G1", "cancel 2100 G1", "cancel 2100 G1"}));
+}
+
 TEST_F(PassportPay, TheMobileCodeFollowsThePhoneButOnlyTheOrderPays) {
     Pay();
     Choose("MobileGame");

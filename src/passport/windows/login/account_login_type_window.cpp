@@ -2,6 +2,7 @@
 
 #include "engine/scene/type_info.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rectangle.h"
 #include "passport/vt_game_sdk.h"
 #include "passport/vt_log.h"
 
@@ -9,6 +10,8 @@ namespace passport {
 namespace {
 
 constexpr int noTypeChosenCode = 1100;
+/// The iOS button and the gap above it, as the template lays them out.
+constexpr float iosRowHeight = 70;
 
 }  // namespace
 
@@ -37,6 +40,9 @@ void AccountLoginTypeWindow::BindIosButton() {
         VTLog::Log("PARAM_IOS_APPID is empty");
         button->GetNode().SetLocalScale({0, 0});
         button->Interactable = false;  // or the keys could still reach it
+        // The card gives up the row, so that no empty space hangs below the other button.
+        engine::Rectangle& card = engine::Rectangle::Of(*PartNode("BackGround"));
+        card.SetHeight(card.Height() - iosRowHeight);
     }
     button->OnClick.Add(this, [this] {
         TellHost(&IVTCallback::SwitchIosLogin);

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
-
 #include "base/text.h"
 #include "passport/vt_config.h"
 #include "passport/vt_game_sdk.h"
@@ -23,6 +21,17 @@
 namespace platform_sdk {
 
 using passport::VTGameSdk;
+
+namespace {
+
+/// Rounded up, since the passport's server takes no fractions. Exact for every amount, which a
+/// float is not beyond 2^24 cents.
+std::string WholeUnits(int cents) {
+    const int units = cents / 100;
+    return std::to_string(cents % 100 > 0 ? units + 1 : units);
+}
+
+}  // namespace
 
 PassportAdapter::PassportAdapter() {
     Offer("verifySession", std::bind_front(&PassportAdapter::verifySession, this));
@@ -66,8 +75,7 @@ void PassportAdapter::OnOrderCreated(const PayInfo& payInfo, const CreateOrderRe
     order.ProductId = payInfo.ProductId.value_or("");
     order.ProductName = payInfo.ProductName.value_or("");
     order.ProductDec = payInfo.ProductDesc.value_or("");
-    order.Price =
-        std::to_string(std::lround(std::ceil(static_cast<float>(payInfo.PayAmount) / 100)));
+    order.Price = WholeUnits(payInfo.PayAmount);
     order.Amount = "1";
     order.ProductTitle = payInfo.CurrencyName.value_or("");
     order.ServerId = payInfo.ServerId.value_or("");

@@ -1,6 +1,7 @@
 #include "platform_sdk/desktop/ui/tips_window.h"
 
 #include "engine/scene/type_info.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "platform_sdk/zr_log.h"
 
@@ -15,7 +16,10 @@ void TipsWindow::Describe(engine::TypeInfo<TipsWindow>& type) {
 void TipsWindow::OnInit() {
     try {
         tips = Part<engine::Text>("BackGround/MiddlePanel/Tips");
-        OnClick("BackGround/BottomPanel/ConfirmButton", [this] { OnClose(); });
+        title = Part<engine::Text>("BackGround/TitlePanel/TitleText");
+        m_ConfirmButton = Part<engine::Button>("BackGround/BottomPanel/ConfirmButton");
+        m_ConfirmButtonText = Part<engine::Text>("BackGround/BottomPanel/ConfirmButton/Text");
+        m_ConfirmButton->OnClick.Add(this, [this] { OnClose(); });
     } catch (const std::exception& error) {
         ZRLog::Error("Can not find UI component.", error);
     }

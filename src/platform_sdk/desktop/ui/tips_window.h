@@ -3,8 +3,9 @@
 #include "platform_sdk/common/base_view.h"
 
 namespace engine {
+class Button;
 class Text;
-}
+}  // namespace engine
 
 namespace platform_sdk {
 
@@ -20,6 +21,10 @@ public:
 
 private:
     engine::Ref<engine::Text> tips;
+    // Their texts are the template's; they are found so that a template without them is told of.
+    engine::Ref<engine::Text> title;
+    engine::Ref<engine::Button> m_ConfirmButton;
+    engine::Ref<engine::Text> m_ConfirmButtonText;
 };
 
 }  // namespace platform_sdk

@@ -24,7 +24,8 @@ Texture::Texture(Bitmap pixels, Filter filter) : filter(filter) {
 
 Texture::Texture(std::filesystem::path file)
     : filter(Filter::Mipmapped),
-      makePixels([file = std::move(file)] { return Bitmap::Load(file); }) {}
+      makePixels([file] { return Bitmap::Load(file); }),
+      source(std::move(file)) {}
 
 Texture::Texture(int width, int height) : width(std::max(width, 1)), height(std::max(height, 1)) {}
 
@@ -40,11 +41,14 @@ int Texture::Height() const {
 
 const Bitmap& Texture::Pixels() const {
     MakePixels();
+    ReadAgain();
     return pixels;
 }
 
 void Texture::SetPixels(Bitmap replacement) {
     makePixels = nullptr;
+    source.clear();
+    isForgotten = false;
     pixels = std::move(replacement);
     width = std::max(pixels.Width(), 1);
     height = std::max(pixels.Height(), 1);
@@ -54,6 +58,7 @@ void Texture::SetPixels(Bitmap replacement) {
 void Texture::SetPixels(const Bitmap& part, int x, int y) {
     if (Pixels().Width() == 0)
         SetPixels(Bitmap(width, height));
+    source.clear();
     pixels.Paste(part, x, y);
 
     const Rows rows{y, y + part.Height()};
@@ -64,6 +69,8 @@ void Texture::SetPixels(const Bitmap& part, int x, int y) {
 
 void Texture::Clear() {
     MakePixels();
+    source.clear();
+    isForgotten = false;
     pixels = {};
     changed = {0, height};
 }
@@ -73,18 +80,42 @@ Texture::Rows Texture::TakeChangedRows() const {
     return std::exchange(changed, {});
 }
 
+void Texture::ForgetUploadedPixels() const {
+    if (!source.empty() && !makePixels && changed.begin == changed.end) {
+        pixels = {};
+        isForgotten = true;
+    }
+}
+
 void Texture::MakePixels() const {
     if (!makePixels)
         return;
+    isForgotten = false;
     try {
         pixels = std::exchange(makePixels, nullptr)();
     } catch (const std::exception& error) {
         base::LogError("{}", error.what());
         pixels = Bitmap(1, 1);
+        // The stand-in must not be forgotten, or the error would be logged at every upload.
+        source.clear();
     }
     width = pixels.Width();
     height = pixels.Height();
     changed = {0, height};
+}
+
+void Texture::ReadAgain() const {
+    if (!isForgotten)
+        return;
+    isForgotten = false;
+    try {
+        pixels = Bitmap::Load(source);
+    } catch (const std::exception& error) {
+        // The file was read once, so it has changed or gone since; keep its size.
+        base::LogError("{}", error.what());
+        pixels = Bitmap(width, height);
+        source.clear();
+    }
 }
 
 }  // namespace engine

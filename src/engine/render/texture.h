@@ -54,14 +54,22 @@ public:
 
     /// For the graphics device: the rows that changed since the last call.
     Rows TakeChangedRows() const;
+    /// For the graphics device, once it holds the whole picture: frees the pixels of a texture
+    /// that was read from a file and not changed since, which reads the file again if they are
+    /// needed. A level's pictures would otherwise be kept twice.
+    void ForgetUploadedPixels() const;
 
     Filter filter = Filter::Linear;
     bool repeats = false;
 
 private:
     void MakePixels() const;
+    void ReadAgain() const;
 
     mutable std::function<Bitmap()> makePixels;
+    /// The file that the pixels came from, while they are still what it holds.
+    mutable std::filesystem::path source;
+    mutable bool isForgotten = false;
     mutable Bitmap pixels;
     mutable int width = 0;
     mutable int height = 0;

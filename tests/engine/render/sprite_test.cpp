@@ -86,6 +86,24 @@ TEST_F(Sprites, FollowChangesToTheirTexture) {
     EXPECT_EQ(At(1, 1), Green);
 }
 
+TEST_F(Sprites, FromAFileKeepTheirPictureAfterItIsUploadedAndFreed) {
+    Bitmap pixels(20, 20, Red);
+    pixels.Paste(Bitmap(10, 20, Blue), 10, 0);
+    app.WriteAsset("Sprite/Halves.png", pixels.EncodePng());
+    app.WriteAsset("Sprite/Halves.svg", R"(<svg viewBox="0 0 200 200"/>)");
+    Show("- {name: Card, SpriteRenderer: {Sprite: Sprite/Halves, Size: 4}}");
+    const std::shared_ptr<Texture> texture = app.Get<SpriteRenderer>("Card")->GetSprite()->texture;
+    texture->filter = Texture::Filter::Nearest;
+
+    // A change to part of it lands on the picture read again, not on an empty one.
+    texture->SetPixels(Bitmap(10, 10, Green), 0, 0);
+    Shoot();
+    EXPECT_EQ(At(-1, 1), Green);
+    EXPECT_EQ(At(-1, -1), Red);
+    EXPECT_EQ(At(1, -1), Blue);
+    EXPECT_EQ(texture->Pixels().At(15, 15), Blue);
+}
+
 TEST_F(Sprites, ThatAreDamagedGiveOneErrorEachAndTheRestIsDrawn) {
     app.WriteAsset("Sprite/Sizeless.svg", "<svg/>");
     app.WriteAsset("Sprite/Torn.svg", R"(<svg viewBox="0 0 400 400"/>)");

@@ -39,6 +39,7 @@ void TextureObject::Bind(const Texture& texture) {
     if (rows.begin < rows.end) {
         Upload(texture, rows);
         SetSampling(texture);
+        texture.ForgetUploadedPixels();
     }
 }
 

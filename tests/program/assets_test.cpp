@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "base/files.h"
+#include "engine/audio/vorbis_reader.h"
 #include "engine/scene/resources.h"
 #include "support/game/playtest.h"
 #include "support/source_folder.h"
@@ -41,6 +42,19 @@ std::map<std::string, fs::path> Named(const std::vector<fs::path>& files, std::s
     return names;
 }
 
+/// Whether any sample of the clip reaches a hundredth of full scale, about -40 dB.
+bool IsHeard(const fs::path& clip) {
+    engine::VorbisReader reader(clip);
+    std::vector<std::int16_t> samples(16384);
+    while (const std::size_t count = reader.Read(samples)) {
+        if (std::ranges::any_of(samples.begin(), samples.begin() + count,
+                                [](std::int16_t sample) { return std::abs(sample) >= 328; })) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool IsAsset(std::initializer_list<std::string> names, std::string_view extension) {
     return std::ranges::any_of(names, [&](const std::string& name) {
         return engine::The<engine::Resources>().Find(name, extension).has_value();
@@ -65,6 +79,21 @@ TEST(Assets, EverySoundThatIsPlayedByNameExists) {
         EXPECT_TRUE(IsAsset(
             {"Audio/Sounds/" + name, "Audio/Musics/" + name, "Audio/Performance/" + name}, ".ogg"))
             << name << " in " << file;
+    }
+}
+
+// The baking tool keeps to these too, but a file can be committed without it.
+TEST(Assets, AllMediaFitIn25MegabytesAndNoClipIsSilent) {
+    std::uintmax_t bytes = 0;
+    for (const std::string_view extension : {".ogg", ".ogv"}) {
+        for (const fs::path& file : FilesBelow("assets", extension)) {
+            bytes += fs::file_size(file);
+        }
+    }
+    EXPECT_LE(bytes, 25'000'000u);
+
+    for (const fs::path& clip : FilesBelow("assets/Audio", ".ogg")) {
+        EXPECT_TRUE(IsHeard(clip)) << clip;
     }
 }
 

@@ -7,6 +7,8 @@
 #include <ctime>
 #include <map>
 
+#include "base/log.h"
+
 namespace bench {
 namespace {
 
@@ -67,6 +69,8 @@ double Percentile(std::vector<double> samples, double percent) {
 
 /// Runs every group, or those whose name holds the first argument.
 int main(int argc, char** argv) {
+    // A scene that is loaded again and again would bury the figures in its lines.
+    base::SetConsoleLogLevel(base::LogLevel::Warning);
     for (const auto& [name, measure] : bench::Groups()) {
         if (argc < 2 || name.find(argv[1]) != std::string::npos) {
             fmt::print("{}\n", name);

@@ -1,5 +1,8 @@
 #include <random>
 
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/circle_collider.h"
 #include "engine/physics/edge_collider.h"
 #include "engine/physics/polygon_collider.h"
 #include "physics_test.h"
@@ -86,7 +89,7 @@ TEST_F(Queries, AConcaveOutlineCoversItsInsideAndNoMore) {
 
 TEST_F(Queries, DegenerateNumbersNeverAbort) {
     app.LoadScene(R"(
-- {name: Ground, PolygonCollider: {}, EdgeCollider: {}}
+- {name: Ground, PolygonCollider: {}, EdgeCollider: {}, BoxCollider: {}}
 - {name: Body, RigidBody: {}, PolygonCollider: {}, CapsuleCollider: {}, CircleCollider: {}}
 )");
     const float odd[] = {0, 0, 1, 1, -1, 2, 0.002f, 1e-20f, 1.003f, -3, 9e3f, 1e30f, NAN, INFINITY};
@@ -108,11 +111,19 @@ TEST_F(Queries, DegenerateNumbersNeverAbort) {
             node->SetLocalScale(round % 2 == 0 ? point() : Vec2(1));
         }
         app.Get<EdgeCollider>("Ground")->SetPoints(outline());
+        app.Get<BoxCollider>("Ground")->SetSize(point());
+        app.Get<BoxCollider>("Ground")->SetOffset(point());
+        app.Get<CircleCollider>("Body")->SetRadius(number());
+        app.Get<CapsuleCollider>("Body")->SetSize(point());
+        app.Get<CapsuleCollider>("Body")->SetWaist(number());
+        app.Get<CapsuleCollider>("Body")->SetFootLift(number());
         body->Velocity = point();
         body->Mass = number();
         body->AddForceAt(point(), point());
         The<Physics>().RayCast(point(), point(), number());
         The<Physics>().BoxCast(point(), point(), point(), number());
+        The<Physics>().OverlapBox(point(), point());
+        The<Physics>().OverlapPoint(point());
         app.Step();
     }
     app.LoadScene(Stack);

@@ -1,11 +1,9 @@
-// Json::Parse and Json::Dump. They live apart because the JSON library is slow to compile.
+// Json::Parse. It lives apart from json.cpp and from Json::Dump because the JSON library is slow
+// to compile: a change to one of the three then rebuilds quickly.
 
-#include <fmt/format.h>
-
-#include <algorithm>
-#include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "base/json.h"
 #include "base/text.h"
@@ -80,58 +78,6 @@ private:
     Json result;
 };
 
-namespace {
-
-bool NeedsNoEscape(char c) {
-    return c >= ' ' && c <= '~' && c != '"' && c != '\\';
-}
-
-void WriteQuoted(const std::string& text, std::string& out) {
-    // Most texts are like this, and setting up the library's writer costs many times the copy.
-    if (std::ranges::all_of(text, NeedsNoEscape)) {
-        out += '"';
-        out += text;
-        out += '"';
-        return;
-    }
-    constexpr bool EnsureAscii = true;
-    out +=
-        nlohmann::json(text).dump(-1, ' ', EnsureAscii, nlohmann::json::error_handler_t::replace);
-}
-
-void Write(const Json& json, std::string& out) {
-    const char* separator = "";
-    if (json.IsObject()) {
-        out += '{';
-        for (const auto& [key, member] : json.AsObject()) {
-            out += std::exchange(separator, ",");
-            WriteQuoted(key, out);
-            out += ':';
-            Write(member, out);
-        }
-        out += '}';
-    } else if (json.IsArray()) {
-        out += '[';
-        for (const Json& item : json.AsArray()) {
-            out += std::exchange(separator, ",");
-            Write(item, out);
-        }
-        out += ']';
-    } else if (json.IsString()) {
-        WriteQuoted(json.AsString(), out);
-    } else if (json.IsBool()) {
-        out += json.AsBool() ? "true" : "false";
-    } else if (json.IsInteger()) {
-        out += fmt::to_string(json.AsInteger());
-    } else if (json.IsNumber() && std::isfinite(json.AsNumber())) {
-        out += fmt::to_string(json.AsNumber());
-    } else {
-        out += "null";
-    }
-}
-
-}  // namespace
-
 std::optional<Json> Json::Parse(std::string_view text) {
     JsonBuilder builder;
     // The parser would take a zero byte for the end of the text.
@@ -140,12 +86,6 @@ std::optional<Json> Json::Parse(std::string_view text) {
         return std::nullopt;
     }
     return builder.TakeResult();
-}
-
-std::string Json::Dump() const {
-    std::string text;
-    Write(*this, text);
-    return text;
 }
 
 }  // namespace base

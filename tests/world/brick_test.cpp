@@ -4,6 +4,7 @@
 #include "engine/render/line_renderer.h"
 #include "support/game/playtest.h"
 #include "support/game/stage.h"
+#include "world/colour/color_manager.h"
 #include "world/player/player.h"
 
 namespace {
@@ -150,6 +151,34 @@ TEST_F(Bricks, OneFlashesOnlyTheFirstTimeItIsAsked) {
         EXPECT_NEAR(line->OwnMaterial().GetFloat("_HighLight"), peak, 0.02);
         game.Play("wait 2");
     }
+}
+
+TEST_F(Bricks, ThePreviewOfTheirColoursFollowsTheSegments) {
+    game.StartScene(
+        Stage("[{template: Prefab/BlackBrick, at: [0, 6], ColoredBrick: {Length: 10, Flip: true, "
+              "PointPositions: [0.3, 0.7], GradientSharpness: 0.05}}]",
+              "- {template: Prefab/DividingBrick, at: [3, -4.5], DividingBrick: {RedLength: 3, "
+              "BlackLength: 1}}"));
+    game.Play("call ColoredBrick.EditSetPoints\ncall DividingBrick.EditSetPoints");
+    const engine::Color red = world::ColorManager::REDCOLOR;
+    const engine::Color black = world::ColorManager::BLACKCOLOR;
+
+    const auto brick = game.Get<engine::LineRenderer>("BlackBrick");
+    EXPECT_EQ(brick->OwnMaterial().GetInt("_IsFlip"), 1);
+    EXPECT_THAT(brick->OwnMaterial().GetFloats("_DividePoints"), testing::ElementsAre(0.3f, 0.7f));
+    const engine::Gradient& shown = brick->ColorGradient;
+    const std::pair<float, engine::Color> brickColours[] = {
+        {0.1f, black}, {0.24f, black}, {0.36f, red}, {0.64f, red}, {0.76f, black}, {0.9f, black}};
+    for (const auto& [along, colour] : brickColours) {
+        EXPECT_EQ(shown.Evaluate(along), colour) << along;
+    }
+    EXPECT_NE(shown.Evaluate(0.3f), red) << "blended";
+    EXPECT_NE(shown.Evaluate(0.3f), black) << "blended";
+
+    const engine::Gradient& divided =
+        game.Get<engine::LineRenderer>("DividingBrick/Line")->ColorGradient;
+    EXPECT_EQ(divided.Evaluate(0.19f), black);
+    EXPECT_EQ(divided.Evaluate(0.31f), red);
 }
 
 }  // namespace

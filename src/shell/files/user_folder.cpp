@@ -17,8 +17,9 @@ bool IsForbidden(unsigned char c) {
 
 /// The data folder also holds the program's own files and folders.
 bool IsReserved(std::string_view name) {
-    const auto extensions = {".dat", ".json", ".key", ".log", ".properties"};
-    return name == "device-relate" || name == "narwensdk-cs" ||
+    const auto extensions = {".dat", ".json", ".key", ".log", ".properties", ".tmp"};
+    const auto folders = {"device-relate", "local-service", "narwensdk-cs"};
+    return std::ranges::count(folders, name) > 0 ||
            std::ranges::any_of(extensions, [&](const char* end) { return name.ends_with(end); });
 }
 

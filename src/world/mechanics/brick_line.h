@@ -22,4 +22,9 @@ void UseBrickMaterial(LineRenderer& line);
 void SetBrickPoints(LineRenderer& line, Vec2 size, bool startsBlack,
                     const std::vector<float>& dividePoints);
 
+/// Colours the line itself as the segments lie, each change blended over ±`sharpness`, for a
+/// material that draws the line's own colours. The bricks' material ignores them.
+void PreviewBrickPoints(LineRenderer& line, bool startsBlack,
+                        const std::vector<float>& dividePoints, float sharpness);
+
 }  // namespace world

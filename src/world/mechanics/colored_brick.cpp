@@ -32,6 +32,7 @@ void ColoredBrick::Describe(TypeInfo<ColoredBrick>& type) {
     type.Field("PointPositions", &ColoredBrick::PointPositions);
     type.Field("Flip", &ColoredBrick::Flip);
     type.Field("PositionsNum", &ColoredBrick::PositionsNum);
+    type.Field("GradientSharpness", &ColoredBrick::GradientSharpness);
     type.Field("Width", &ColoredBrick::Width);
     type.Field("Length", &ColoredBrick::Length);
     type.Field("lineRenderer", &ColoredBrick::lineRenderer);
@@ -45,6 +46,7 @@ void ColoredBrick::Describe(TypeInfo<ColoredBrick>& type) {
     type.Operation("Flash", &ColoredBrick::Flash);
     type.Operation("SetPoints", &ColoredBrick::SetPoints);
     type.Operation("SetValue", &ColoredBrick::SetValue);
+    type.Operation("EditSetPoints", &ColoredBrick::EditSetPoints);
 }
 
 void ColoredBrick::OnLoad() {
@@ -89,6 +91,10 @@ void ColoredBrick::SetValue() {
 
 void ColoredBrick::SetPoints() {
     SetBrickPoints(*lineRenderer, {Length, Width}, Flip, PointPositions);
+}
+
+void ColoredBrick::EditSetPoints() {
+    PreviewBrickPoints(*lineRenderer, Flip, PointPositions, GradientSharpness);
 }
 
 void ColoredBrick::Appear() {

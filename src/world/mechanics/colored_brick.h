@@ -27,6 +27,8 @@ public:
     void SetPoints();
     /// Shapes the line.
     void SetValue();
+    /// Colours the line itself by its segments, as a preview for a plain material.
+    void EditSetPoints();
     /// Makes `collider` the box between two fractions of the length.
     void SetCollider(PolygonCollider& collider, float left, float right) const;
     Ref<Node> GetTransform(bool isBlack) const { return isBlack ? BlackParts : RedParts; }
@@ -39,6 +41,8 @@ public:
     /// The first segment is black.
     bool Flip = false;
     int PositionsNum = 20;
+    /// Half the width of a change of colour in the preview, as a fraction of the length.
+    float GradientSharpness = 0.02f;
     float Width = 0;
     float Length = 0;
     Ref<LineRenderer> lineRenderer;

@@ -24,6 +24,7 @@ void DividingBrick::Describe(TypeInfo<DividingBrick>& type) {
     type.Operation("Appear", &DividingBrick::Appear);
     type.Operation("Disappear", &DividingBrick::Disappear);
     type.Operation("SetValue", &DividingBrick::SetValue);
+    type.Operation("EditSetPoints", &DividingBrick::EditSetPoints);
 }
 
 void DividingBrick::OnLoad() {
@@ -46,6 +47,11 @@ void DividingBrick::ShapePart(Node& part, float length, float middle) const {
 
 void DividingBrick::SetValue() {
     ShapeBrickLine(*lineRenderer, Length(), Width, PositionsNum);
+}
+
+void DividingBrick::EditSetPoints() {
+    constexpr float Sharpness = 0.05f;
+    PreviewBrickPoints(*lineRenderer, true, {PointPosition()}, Sharpness);
 }
 
 void DividingBrick::OnStart() {

@@ -25,6 +25,8 @@ public:
     Vec2 Center() const { return (RedPart->Position() + BlackPart->Position()) / 2.0f; }
     /// Shapes the line.
     void SetValue();
+    /// Colours the line itself where its parts meet, as a preview for a plain material.
+    void EditSetPoints();
 
     void OnLoad() override;
     void OnStart() override;

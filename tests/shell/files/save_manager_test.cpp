@@ -133,6 +133,11 @@ TEST_F(SaveManagerTest, NoIdLeavesTheDataFolderOrSharesAFolder) {
     for (const char* ordinary : {"pelorin__42", "bili__a.b@c", "9f-3C 玩家", "50%", "a..b"}) {
         EXPECT_EQ(UserFolderName(ordinary), ordinary);
     }
+    // The program's own files and folders lie beside the users'.
+    for (const char* taken : {"device-relate", "local-service", "narwensdk-cs", "settings.json",
+                              "settings.json.4242.tmp"}) {
+        EXPECT_NE(UserFolderName(taken), taken);
+    }
     const std::string ids[] = {"",
                                ".",
                                "..",

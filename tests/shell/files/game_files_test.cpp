@@ -121,6 +121,12 @@ TEST_F(GameFilesTest, AnyAnswerOfThePolicySiteLeavesAVersionAndAPage) {
         EXPECT_EQ(LoginPanel::PRIVACYPOLICYURL(),
                   page.empty() ? site.Url("/show-181-13-1.html") : page);
     }
+    // Nor does a site that nobody answers for.
+    The<base::DeploymentFile>().production.policySiteUrl = support::LoopbackServer::DeadUrl();
+    Play("call GameManager.LoadFile \n wait 0.1");
+    EXPECT_EQ(Manager().EulaVersion(), "4");
+    EXPECT_EQ(LoginPanel::EULAURL(), support::LoopbackServer::DeadUrl("/show-181-12-1.html"));
+
     EXPECT_TRUE(Manager().PolicyVersionUpdated);
     EXPECT_EQ(site.Requests().back().query,
               "op=search_api&action=get_article_detail&catid=181&id=13&is_more=1");

@@ -40,7 +40,8 @@ protected:
         }
         ASSERT_FALSE(std::regex_search(script, std::regex("\n(hold|release|tap) ")));
         game.WriteAsset("by_touch.replay", script);
-        Play("wait 1 \n tap submit");
+        // The start button of the main menu takes two taps, as it does two clicks.
+        Play("wait 1 \n finger 1 down Start \n finger 1 up \n finger 1 down Start \n finger 1 up");
         Play("include " + The<Resources>().Find("by_touch", ".replay")->path.string());
     }
 };

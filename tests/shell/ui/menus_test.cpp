@@ -169,6 +169,7 @@ TEST_F(Menus, TheLanguageListOpensAtTheStoredLanguage) {
     }
     OpenOptions();
     game.Play(R"(click Language
+                 expect Item8:exists == true
                  expect Item9:exists == false
                  click Item7
                  expect GameManager.Language == zh_tw)");

@@ -33,6 +33,11 @@ TEST(LevelDirector, APipelineWaitsWherePausedAndRunsOnlyOnce) {
         call LevelDirector.PlayPipeline Walk
         expect Mark:x == 1
         expect Mark:y == 1
+        # A paused game holds the pipeline in its wait.
+        tap cancel
+        wait 3
+        expect Mark:x == 1
+        tap cancel
         # Asking a running pipeline does not cancel its coming pause.
         call LevelDirector.PlayPipeline Walk
         wait 5

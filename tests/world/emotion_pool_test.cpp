@@ -162,10 +162,39 @@ TEST_F(Pools, TheTideAlternatesPausesAndStops) {
     EXPECT_EQ(Share(), 1);
 }
 
-TEST_F(Pools, OneWithASinglePresetIsReportedByName) {
-    game.Play("allow DividePositions");
-    Start("EmotionPool: {DividePositions: [0.5]}");
-    EXPECT_THAT(game.log.Errors(), testing::ElementsAre(testing::HasSubstr("/EmotionPool")));
+TEST(PoolData, ThatBreaksTheListIsReportedByNameAndTheLeverHarmsNothing) {
+    for (const char* fields : {"DividePositions: [0.5]", "PositionIndex: 3", "PositionIndex: -1"}) {
+        SCOPED_TRACE(fields);
+        support::Playtest game;
+        game.Play("allow DividePositions");
+        game.StartScene(support::Stage(
+            "[{template: Prefab/EmotionBrick, at: [0, 2]}]",
+            "- {template: Prefab/EmotionPool, EmotionPool: {" + std::string(fields) + "}}"));
+        game.Play(
+            "wait 0.1\ncall EmotionPool.MoveCycle\ncall EmotionPool.FrequentlyWave 2\nwait 3");
+        EXPECT_THAT(game.log.TakeErrors(),
+                    testing::ElementsAre(testing::HasSubstr("/EmotionPool")));
+    }
+}
+
+// A bar all of one colour has an empty part, which must neither hold nor break the physics.
+TEST_F(Pools, ABarOfOneColourHoldsOnlyWhereItIs) {
+    Start("EmotionPool: {DividePositions: [0, 1]}",
+          "ColliderMixer: true, ColliderMixerInsertLength: 2");
+    for (const float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side);
+        EXPECT_TRUE(IsSolidAt({0, 2})) << "the knob";
+        EXPECT_TRUE(IsSolidAt({side * 9.9f, 2}));
+        EXPECT_FALSE(IsSolidAt({side * -0.5f, 2}));
+        game.Play("tap jump\nuntil Player.IsStand == true\ncall EmotionPool.MoveCycle\nwait 1.1");
+    }
+}
+
+TEST_F(Pools, ABarOfNoLengthIsAKnobAlone) {
+    Start("EmotionPool: {DividePositions: [0, 1]}", "Length: 0");
+    game.Play("call EmotionPool.MoveCycle\nwait 1.1\ncall Player:at [0, 4]\nwait 1");
+    EXPECT_TRUE(IsSolidAt({0, 2}));
+    EXPECT_FALSE(IsSolidAt({0.3f, 2}));
 }
 
 TEST_F(Pools, TheMoonFollowsTheFigureOnlyForwards) {

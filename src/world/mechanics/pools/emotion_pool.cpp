@@ -81,8 +81,7 @@ void EmotionPool::OnCreate() {
 }
 
 void EmotionPool::OnStart() {
-    if (DividePositions.size() < 2 || PositionIndex < 0 ||
-        PositionIndex >= std::ssize(DividePositions)) {
+    if (!HasPresets()) {
         throw std::invalid_argument(
             "DividePositions must hold at least two values, and PositionIndex point at one");
     }
@@ -121,6 +120,11 @@ void EmotionPool::SetMute(bool value) {
     }
 }
 
+bool EmotionPool::HasPresets() const {
+    return DividePositions.size() >= 2 && PositionIndex >= 0 &&
+           PositionIndex < std::ssize(DividePositions);
+}
+
 int EmotionPool::NextIndex() const {
     const int onward = PositionIndex + CycleDirection;
     const bool leavesList = onward < 0 || onward >= std::ssize(DividePositions);
@@ -128,7 +132,7 @@ int EmotionPool::NextIndex() const {
 }
 
 bool EmotionPool::IsNextDecrease() const {
-    return DividePositions.at(NextIndex()) < DividePositions.at(PositionIndex);
+    return HasPresets() && DividePositions[NextIndex()] < DividePositions[PositionIndex];
 }
 
 void EmotionPool::SetIndicators(float duration) {
@@ -144,6 +148,9 @@ void EmotionPool::SetIndicators(float duration) {
 }
 
 void EmotionPool::MoveCycle() {
+    if (!HasPresets()) {
+        return;
+    }
     shell::PlayEffect(IsNextDecrease() ? "EmotionPool_Black" : "EmotionPool_Red");
     const int next = NextIndex();
     CycleDirection = next - PositionIndex;
@@ -166,8 +173,11 @@ void EmotionPool::DropDown() {
 }
 
 void EmotionPool::FrequentlyWave(float duration) {
+    if (!HasPresets()) {
+        return;
+    }
     Start(CalmingBeat(duration, [this] {
-        SmoothSetDividePosition(DividePositions.at(PositionIndex), WaveStepSeconds, Ease::OutSine);
+        SmoothSetDividePosition(DividePositions[PositionIndex], WaveStepSeconds, Ease::OutSine);
         PositionIndex = (PositionIndex + 1) % static_cast<int>(DividePositions.size());
     }));
 }

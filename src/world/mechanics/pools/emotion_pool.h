@@ -64,6 +64,8 @@ public:
     bool mute = false;
 
 private:
+    /// Presets that break this are reported once, at the start, and then change nothing.
+    bool HasPresets() const;
     int NextIndex() const;
     void SetIndicators(float duration);
 

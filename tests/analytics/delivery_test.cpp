@@ -91,6 +91,16 @@ TEST_F(Delivery, OnlyStatus200CountsAndAFailedResendWaitsForTheNextStart) {
     EXPECT_THAT(Stored(), testing::IsEmpty());
 }
 
+TEST_F(Delivery, AStatusOf200IsEnoughWhateverFollowsIt) {
+    server.On(endpoint, [](const support::ReceivedRequest&) {
+        return support::Reply{200, std::string(size_t{5} << 20, 'x')};
+    });
+    StartBothWorkers(EagerConfig());
+    EXPECT_THAT(server.Requests(), SizeIs(1));
+    EXPECT_THAT(Stored(), testing::IsEmpty());
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
 TEST_F(Delivery, QuietHoldsBatchesOnDiskUpToTheCap) {
     const auto config = EagerConfig();
     config->MaxMsgCountInFile = 2;

@@ -106,6 +106,11 @@ Text NarwenSDK::AccountId() const {
     return currentAccountId;
 }
 
+AttributeMap NarwenSDK::PhoneInfo() const {
+    const std::scoped_lock lock(mutex);
+    return scanningPhone;
+}
+
 Text NarwenSDK::OnlineSessionId() const {
     return heartbeat.getSessionId();
 }

@@ -2,6 +2,7 @@
 
 #include "analytics/narwen_sdk.h"
 
+#include "analytics/allocator.h"
 #include "analytics/chain/sender_chain.h"
 
 namespace analytics {
@@ -70,6 +71,8 @@ void NarwenSDK::Shutdown() {
 
 NarwenSDK::NarwenSDK(const std::shared_ptr<const NarwenSDKConfig>& config)
     : clock(HostOf(config).clock), heartbeat(*this, clock, mutex) {
+    TakeBackSmallPiecesAtOnce();
+
     // The server expects all 37 bytes, the zero that ends the library's text included.
     std::string nDeviceId(UUIDDLLForPlexaC::bufferSize, '\0');
     const bool isGetNDeviceId = HostOf(config).nativeDeviceId(nDeviceId.data()) == 1;
@@ -104,6 +107,11 @@ void NarwenSDK::InitMessageSender(const std::shared_ptr<const NarwenSDKConfig>& 
 Text NarwenSDK::AccountId() const {
     const std::scoped_lock lock(mutex);
     return currentAccountId;
+}
+
+AttributeMap NarwenSDK::PhoneInfo() const {
+    const std::scoped_lock lock(mutex);
+    return scanningPhone;
 }
 
 Text NarwenSDK::OnlineSessionId() const {

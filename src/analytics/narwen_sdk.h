@@ -33,6 +33,8 @@ public:
 
     Text AccountId() const;
     Text OnlineSessionId() const;
+    /// The phone that scanned the login code, or null.
+    AttributeMap PhoneInfo() const;
     /// Puts the client-wide attributes and then the role's into `msg`, without copying either map.
     void PutHeaderAttrAndRole(AttributeMap& msg) const;
 

@@ -56,7 +56,13 @@ std::filesystem::path NarwenSDKConfig::MessageStoreDir() const {
     if (IsEmpty(AppId)) {
         throw std::invalid_argument("there is no AppId");
     }
-    return Env->ClientDir() / *AppId;
+    // The id comes from a configuration file: it may name one folder, but lead nowhere else.
+    const std::filesystem::path name(*AppId);
+    if (name != name.filename() || name == "." || name == ".." ||
+        AppId->find('\0') != std::string::npos) {
+        throw std::invalid_argument(fmt::format("the AppId \"{}\" cannot name a folder", *AppId));
+    }
+    return Env->ClientDir() / name;
 }
 
 }  // namespace analytics

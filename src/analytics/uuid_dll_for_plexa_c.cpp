@@ -16,7 +16,8 @@ Entry LoadEntry() {
     void* library = dlopen((program.parent_path() / "libsimple_uuid.so").c_str(), RTLD_NOW);
     void* entry = library ? dlsym(library, "getSimpleUUid") : nullptr;
     if (!entry) {
-        throw std::runtime_error(dlerror());
+        const char* reason = dlerror();
+        throw std::runtime_error(reason ? reason : "libsimple_uuid.so has no getSimpleUUid");
     }
     return reinterpret_cast<Entry>(entry);
 }

@@ -20,6 +20,8 @@ void WriteWholeFile(const std::filesystem::path& path, std::string_view content,
         std::filesystem::remove(staged, ignored);
         throw base::FileError(fmt::format("Cannot create {}: {}", path.string(), reason));
     }
+    // Or a power cut could leave the file behind in the staging folder, where nobody looks.
+    base::SyncFolder(path.parent_path(), calls);
 }
 
 }  // namespace analytics

@@ -67,15 +67,6 @@ void WriteDurably(const fs::path& path, std::string_view content, mode_t mode, F
     }
 }
 
-/// Makes a rename survive a power cut. Some file systems cannot, and the file is whole either
-/// way, so a failure is no error.
-void SyncFolder(const fs::path& path, FileCalls& calls) {
-    const OpenFile folder(calls, path, O_RDONLY | O_DIRECTORY);
-    if (folder.IsOpen()) {
-        calls.Sync(folder.Descriptor());
-    }
-}
-
 fs::path HomeFolder() {
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
         return home;
@@ -144,6 +135,13 @@ std::optional<std::string> ReadFile(const fs::path& path, FileCalls& calls) {
         }
     }
     return content;
+}
+
+void SyncFolder(const fs::path& path, FileCalls& calls) {
+    const OpenFile folder(calls, path, O_RDONLY | O_DIRECTORY);
+    if (folder.IsOpen()) {
+        calls.Sync(folder.Descriptor());
+    }
 }
 
 void ReplaceFile(const fs::path& path, std::string_view content, FileAccess access,

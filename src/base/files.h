@@ -46,6 +46,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path,
 void ReplaceFile(const std::filesystem::path& path, std::string_view content,
                  FileAccess access = FileAccess::Ordinary, FileCalls& calls = FileCalls::System());
 
+/// Makes the renames in a folder survive a power cut. Some file systems cannot, and a renamed file
+/// is whole either way, so a failure is no error.
+void SyncFolder(const std::filesystem::path& path, FileCalls& calls = FileCalls::System());
+
 /// Renames a damaged file to "<name>.damaged" ("<name>.damaged-2", ... when that is taken), so
 /// that a new one can take its place without destroying it. Returns the new path; throws FileError.
 std::filesystem::path SetAside(const std::filesystem::path& path,

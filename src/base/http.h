@@ -28,6 +28,8 @@ struct HttpRequest {
     std::string body;
     std::chrono::milliseconds timeout = std::chrono::seconds(30);  // for the whole exchange
     size_t maxAnswerBytes = 4 << 20;
+    /// Without it, only the status counts: the exchange ends when the body begins, unread.
+    bool readsAnswer = true;
 };
 
 /// How a request ended.

@@ -54,6 +54,10 @@ public:
     bool Owns(const CURL* handle) const { return handle == easy; }
 
     HttpResponse Finish(CURLcode result) {
+        // Only Receive can fail a write, and it does so at once when the body is not wanted.
+        if (result == CURLE_WRITE_ERROR && !request.readsAnswer) {
+            result = CURLE_OK;
+        }
         if (result == CURLE_WRITE_ERROR) {
             return {.error = "The answer is too large"};
         }
@@ -108,7 +112,7 @@ private:
 
     static size_t Receive(char* data, size_t, size_t size, void* exchange) {
         auto& self = *static_cast<Exchange*>(exchange);
-        if (self.answer.size() + size > self.request.maxAnswerBytes) {
+        if (!self.request.readsAnswer || self.answer.size() + size > self.request.maxAnswerBytes) {
             return CURL_WRITEFUNC_ERROR;
         }
         self.answer.append(data, size);

@@ -1,3 +1,5 @@
+#include <fcntl.h>
+
 #include <atomic>
 #include <thread>
 
@@ -91,6 +93,16 @@ TEST_F(Delivery, OnlyStatus200CountsAndAFailedResendWaitsForTheNextStart) {
     EXPECT_THAT(Stored(), testing::IsEmpty());
 }
 
+TEST_F(Delivery, AStatusOf200IsEnoughWhateverFollowsIt) {
+    server.On(endpoint, [](const support::ReceivedRequest&) {
+        return support::Reply{200, std::string(size_t{5} << 20, 'x')};
+    });
+    StartBothWorkers(EagerConfig());
+    EXPECT_THAT(server.Requests(), SizeIs(1));
+    EXPECT_THAT(Stored(), testing::IsEmpty());
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
 TEST_F(Delivery, QuietHoldsBatchesOnDiskUpToTheCap) {
     const auto config = EagerConfig();
     config->MaxMsgCountInFile = 2;
@@ -143,28 +155,47 @@ TEST_F(Delivery, ShutdownCutsOffHangingPostsAndStoresEverything) {
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
-/// A disk that fills up halfway through each file, and looks at the folders just then.
-class FillingDisk final : public base::FileCalls {
+/// A disk that is full, and fills up halfway through each file; or one that is read-only. While
+/// it is broken, it looks at the client's folders whenever a file is written.
+class BrokenDisk final : public base::FileCalls {
 public:
+    int Open(const char* path, int flags, mode_t mode) override {
+        if (isBroken && isReadOnly && (flags & (O_WRONLY | O_RDWR)) != 0) {
+            ExpectNoFileIn(watched);
+            errno = EROFS;
+            return -1;
+        }
+        return FileCalls::Open(path, flags, mode);
+    }
+
     ssize_t Write(int file, const void* buffer, std::size_t size) override {
-        if (!isFull) {
+        if (!isBroken) {
             return FileCalls::Write(file, buffer, size);
         }
         FileCalls::Write(file, buffer, size / 2);
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(watched)) {
-            EXPECT_TRUE(entry.is_directory()) << "A crash now would leave " << entry;
-        }
+        ExpectNoFileIn(watched);
         errno = ENOSPC;
         return -1;
     }
 
     std::filesystem::path watched;
-    std::atomic<bool> isFull = true;
+    bool isReadOnly = false;
+    std::atomic<bool> isBroken = true;
+
+private:
+    static void ExpectNoFileIn(const std::filesystem::path& folder) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            EXPECT_TRUE(entry.is_directory()) << "A crash now would leave " << entry;
+        }
+    }
 };
 
-TEST_F(Delivery, AFullDiskLeavesNoHalfFileAndEndsNoWorker) {
-    FillingDisk disk;
+class DiskFaults : public Delivery, public testing::WithParamInterface<bool> {};
+
+TEST_P(DiskFaults, LeaveNoHalfFileAndEndNoWorker) {
+    BrokenDisk disk;
     disk.watched = folder.Path() / "narwensdk-cs";
+    disk.isReadOnly = GetParam();
     const Host onThatDisk{clock, {}, host.dataUrl, host.salt, host.nativeDeviceId, disk};
     const auto config = std::make_shared<NarwenSDKConfig>(
         std::make_shared<NarwenSDKEnvironment>(folder.Path(), "Windows", onThatDisk));
@@ -177,7 +208,7 @@ TEST_F(Delivery, AFullDiskLeavesNoHalfFileAndEndsNoWorker) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("NarwenSDKEnvironment.ReadDeviceId():"),
                                               HasSubstr("FileMessageStore.WriteMsg():")));
 
-    disk.isFull = false;
+    disk.isBroken = false;
     SendEvents(1);
     Pass(1, 2);
     EXPECT_THAT(NSDK::getDeviceId().value_or(""), SizeIs(36));
@@ -186,6 +217,8 @@ TEST_F(Delivery, AFullDiskLeavesNoHalfFileAndEndsNoWorker) {
     EXPECT_THAT(Stored()[0], HasSubstr(R"("deviceId":null)"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(FullOrReadOnly, DiskFaults, testing::Bool());
 
 TEST_F(Delivery, AResetSendsWaitingMessagesUnderTheOldConfiguration) {
     Start();

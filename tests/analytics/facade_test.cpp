@@ -41,6 +41,13 @@ TEST_F(Facade, AFailedStartOrResetCanBeTriedAgain) {
     nameless->AppId = "";
     NSDK::InitNarwenSDK(nameless);
     NSDK::InitNarwenSDK(nullptr);
+    // An id that would lead the batches out of the client's own folder, or into it.
+    for (const char* appId : {".", "..", "../app7", "app7/more"}) {
+        const auto misleading = NewConfig();
+        misleading->AppId = appId;
+        NSDK::InitNarwenSDK(misleading);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "app7"));
 
     const auto blocker = folder.Write("narwensdk-cs/app7", "a file in the folder's place");
     Start();
@@ -50,7 +57,7 @@ TEST_F(Facade, AFailedStartOrResetCanBeTriedAgain) {
     Start();
     EXPECT_THAT(
         log.TakeErrors(),
-        testing::AllOf(testing::SizeIs(4), testing::Each(StartsWith("NSDK.InitNarwenSDK():"))));
+        testing::AllOf(testing::SizeIs(8), testing::Each(StartsWith("NSDK.InitNarwenSDK():"))));
 
     host.nativeDeviceId = [](char*) { return 0; };
     Start();

@@ -3,11 +3,35 @@
 #include "analytics/client_fixture.h"
 #include "analytics/wire/url_util.h"
 #include "base/encoding.h"
+#include "support/process.h"
 
 namespace analytics {
 namespace {
 
 using Wire = ClientFixture;
+
+/// What `openssl md5` makes of "app7" and the salt, and its first 16 characters as hexadecimal.
+constexpr const char* key = "e0dedfb2067ad0c32144247eab32a62a";
+constexpr const char* aesKey = "65306465646662323036376164306333";
+
+/// Runs openssl on a file, and gives what it wrote.
+std::string Openssl(std::vector<std::string> arguments, const std::filesystem::path& file) {
+    arguments.insert(arguments.begin(), "openssl");
+    arguments.push_back(file);
+    support::Process openssl(arguments);
+    EXPECT_EQ(openssl.Wait(), 0) << openssl.Output();
+    return openssl.Output();
+}
+
+/// The body of a request as openssl decrypts it, once openssl has found its signature right.
+std::string OpenedByOpenssl(const support::ReceivedRequest& request,
+                            const support::TempFolder& folder) {
+    const auto body = folder.Write("request-body", request.body);
+    const std::string digest = Openssl({"dgst", "-sha1", "-hmac", key}, body);
+    EXPECT_EQ("appId=app7&crypto=1&sign=" + digest.substr(digest.find("= ") + 2, 40),
+              request.query);
+    return Openssl({"enc", "-d", "-aes-128-ecb", "-K", aesKey, "-in"}, body);
+}
 
 TEST_F(Wire, ABatchIsExactlyThisJson) {
     host.nativeDeviceId = [](char* buffer) {
@@ -30,8 +54,11 @@ TEST_F(Wire, ABatchIsExactlyThisJson) {
     clock.AwaitSleepers(2);
 
     const std::regex guid("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}");
+    const support::TempFolder scratch;
+    const auto requests = server.Requests(endpoint);
+    ASSERT_THAT(requests, testing::SizeIs(1));
     EXPECT_EQ(
-        std::regex_replace(Received().at(0), guid, "GUID"),
+        std::regex_replace(OpenedByOpenssl(requests[0], scratch), guid, "GUID"),
         R"({"head":{"datasource":"client","msgVersion":"4.0","zrDataVersion":"1.0.11",)"
         R"("programLanguage":"cpp","narwenSDKVersion":"0.0.1","appId":"app7","qxAppId":"",)"
         R"("appVersion":null,"channel":"pelorin","ZrAdChannelId":"","deviceId":"abc\n",)"
@@ -56,7 +83,7 @@ TEST_F(Wire, AStoredBatchGoesOutAsOpensslWouldSendIt) {
     NSDK::OnDeviceConnect();
     clock.AwaitSleepers(2);
 
-    // openssl enc -aes-128-ecb -K <the key's first 16 characters>; openssl dgst -sha1 -hmac <key>
+    // openssl enc -aes-128-ecb -K <aesKey>; openssl dgst -sha1 -hmac <key>
     const auto requests = server.Requests();
     const auto sent = std::ranges::find(
         requests, "appId=app7&crypto=1&sign=ef7afcb2f8b7ee9bbc34fb9af763eb179dc671d1",

@@ -13,6 +13,10 @@ public:
                                 std::vector<IQuietableMessageSender*> quietableSenders)
         : messageSender(messageSender), quietableSenders(std::move(quietableSenders)) {}
 
+    const std::vector<IQuietableMessageSender*>& QuietableSenders() const {
+        return quietableSenders;
+    }
+
     void Send(base::Json msg) override { messageSender.Send(std::move(msg)); }
 
     void Quiet() override {

@@ -19,6 +19,7 @@ public:
                                      const NarwenSDKConfig& config);
 
     void Send(base::Json msg) override;
+    bool IsQuiet() const { return isQuiet; }
     void Quiet() override { isQuiet = true; }
     void EndQuiet() override { isQuiet = false; }
 

@@ -23,6 +23,8 @@ TEST(Finale, EndsForOneWhoNeverStopsJumpingAndHasEveryLineAndClip) {
     HopUntil(game, "scene", "片尾");
     game.Play("call GameManager.SetLanguage pl_pl\nscreen 2560 1080");
     HopUntil(game, "scene", "MainMenu");
+    game.Play("until GameManager.IsLoading == false\nwait 2");
+    EXPECT_EQ(world::BlackEdgeCanvas::Instance->Left->LocalScale().x, 0);
     // The warnings about a missing line, clip or pipeline.
     for (const char* text : {"Finale_", "Ending_", "不存在"}) {
         EXPECT_EQ(game.log.Count(text), 0) << text;

@@ -75,4 +75,19 @@ TEST(Finale, LeavingAtAnyMomentCarriesNothingIntoTheNextScene) {
     }
 }
 
+TEST(Finale, AFallInAnyActPutsTheFigureBackToWalkOn) {
+    for (const double x : {40, 150, 230, 300}) {
+        SCOPED_TRACE(x);
+        support::Playtest game;
+        game.Play("start DNA\nhold right");
+        for (int i = 0; i < 3000 && game.Number("Player:x") < x; ++i) {
+            game.Play("tap jump\nwait 0.1");
+        }
+        game.Play("release right");
+        ASSERT_GE(game.Number("Player:x"), x);
+        game.Play("call Player:y -40\nuntil Player:y > -10 within 5");
+        HopUntil(game, "scene", "片尾");
+    }
+}
+
 }  // namespace

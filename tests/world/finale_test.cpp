@@ -23,6 +23,8 @@ TEST(Finale, EndsForOneWhoNeverStopsJumpingAndHasEveryLineAndClip) {
     HopUntil(game, "scene", "片尾");
     game.Play("call GameManager.SetLanguage pl_pl\nscreen 2560 1080");
     HopUntil(game, "scene", "MainMenu");
+    game.Play("until GameManager.IsLoading == false\nwait 2");
+    EXPECT_EQ(world::BlackEdgeCanvas::Instance->Left->LocalScale().x, 0);
     // The warnings about a missing line, clip or pipeline.
     for (const char* text : {"Finale_", "Ending_", "不存在"}) {
         EXPECT_EQ(game.log.Count(text), 0) << text;
@@ -70,6 +72,21 @@ TEST(Finale, LeavingAtAnyMomentCarriesNothingIntoTheNextScene) {
         const double x = game.Number("Player:x");
         game.Play("hold left\nwait 0.3");
         EXPECT_LT(game.Number("Player:x"), x - 1);
+    }
+}
+
+TEST(Finale, AFallInAnyActPutsTheFigureBackToWalkOn) {
+    for (const double x : {40, 150, 230, 300}) {
+        SCOPED_TRACE(x);
+        support::Playtest game;
+        game.Play("start DNA\nhold right");
+        for (int i = 0; i < 3000 && game.Number("Player:x") < x; ++i) {
+            game.Play("tap jump\nwait 0.1");
+        }
+        game.Play("release right");
+        ASSERT_GE(game.Number("Player:x"), x);
+        game.Play("call Player:y -40\nuntil Player:y > -10 within 5");
+        HopUntil(game, "scene", "片尾");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "support/game/playtest.h"
 #include "support/game/stage.h"
 #include "world/mechanics/pills/pill_sound_manager.h"
+#include "world/mechanics/shake_manager.h"
 
 namespace {
 
@@ -155,6 +156,42 @@ TEST_F(Pills, TheBlueRoundGathersBeforeItTurnsBlue) {
     EXPECT_EQ(round->GetColor(), paper);
     game.Play("wait 2.2");
     EXPECT_EQ(round->GetColor(), engine::Color::FromBytes(78, 113, 138));
+}
+
+// A light landing dips the brick as a heavier one would, and a jump taken during the dip is higher.
+TEST_F(Pills, ABrickDipsOnceForTwoShakesAndLiftsAJumpTakenMeanwhile) {
+    game.StartScene(Stage("[{template: Prefab/RedBrick, at: [2.5, -2.7]}]", "- ShakeManager:"));
+    const auto peakOfAJump = [&] {
+        game.Play("until Player.IsStand == true\ntap jump");
+        double peak = game.Number("Player:y");
+        while (game.Query("Player.IsStand") == "false") {
+            game.Play("wait 0.016");
+            peak = std::max(peak, game.Number("Player:y"));
+        }
+        return peak;
+    };
+    const double plain = peakOfAJump();
+
+    const auto manager = world::ShakeManager::Instance;
+    const auto brick = game.NodeAt("RedBrick");
+    manager->Shake(0.5f, {brick});
+    const double lifted = peakOfAJump();
+    EXPECT_NEAR(lifted - plain, (10.1 * 10.1 - 100) / 50, 0.005);  // from a speed of 10 to 10.1
+
+    game.Play("wait 1");
+    manager->Shake(0.5f, {brick});
+    double lowest = brick->Position().y;
+    for (int i = 0; i < 20; ++i) {
+        if (i == 6) {
+            manager->Shake(3, {brick});
+        }
+        game.Play("wait 0.02");
+        lowest = std::min<double>(lowest, brick->Position().y);
+    }
+    EXPECT_NEAR(lowest, -2.7 - 0.16, 0.005);
+    game.Play("until ShakeManager.isShaking == false within 0.4");
+    EXPECT_NEAR(brick->Position().y, -2.7, 1e-4);
+    EXPECT_NEAR(peakOfAJump(), plain, 0.005);
 }
 
 }  // namespace

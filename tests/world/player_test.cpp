@@ -185,4 +185,40 @@ TEST_F(Figure, RaisesDustOnLandButNotOnWater) {
     )");
 }
 
+// In the chapter of water, a dividing brick stands in water, and is as wet at either end of a jump.
+TEST_F(Figure, SplashesOnADividingBrickOnlyInTheChapterOfWater) {
+    game.WriteAsset("Scenes/Halves.yaml",
+                    Stage("[]", "- {template: Prefab/DividingBrick, at: [3, -4.5]}"));
+    for (const auto& [level, isWet] : {std::pair{"Level8-1", true}, {"Level6-1", false}}) {
+        SCOPED_TRACE(level);
+        game.Restart();
+        const std::string wet = isWet ? "true" : "false";
+        const std::string dry = isWet ? "false" : "true";
+        game.Play(std::string("start Halves as ") + level + R"(
+            hold right
+            until Player:x > 2.2
+            wait 1
+            release right
+            wait 1
+            expect Player.IsStand == true
+            tap jump
+            expect Splash:exists == )" +
+                  wet + R"(
+            expect Dust:exists == )" +
+                  dry + R"(
+            until Player.IsStand == true
+            wait 1.2
+            expect Splash:exists == false
+            expect Dust:exists == false
+            call Player:at [3, 0]
+            until Player.IsStand == false
+            until Player.IsStand == true
+            expect Splash:exists == )" +
+                  wet + R"(
+            expect Dust:exists == )" +
+                  dry);
+        EXPECT_EQ(game.Get<world::Player>("Player")->lastStandHeavy, isWet);
+    }
+}
+
 }  // namespace

@@ -4,10 +4,23 @@
 #include "engine/physics/edge_collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/game/playtest.h"
+#include "world/mechanics/map_tool.h"
 
 namespace {
 
 using namespace engine;
+
+TEST(MapTool, NarrowsItsRangeByTheOffsetsAndKeepsToItsEnds) {
+    using world::MapTool;
+    EXPECT_FLOAT_EQ(MapTool::Map(2, 0, 10, 0, 1, 0, 0, false), 0.2f);
+    EXPECT_FLOAT_EQ(MapTool::Map(2, 0, 10, 0, 1, 0, 0, true), 0.8f);
+    EXPECT_FLOAT_EQ(MapTool::Map(3, 0, 10, 0, 1, 1, 1, false), 0.25f);
+    EXPECT_FLOAT_EQ(MapTool::Map(12, 0, 10, 0, 1, 0, 0, false), 1);
+    EXPECT_FLOAT_EQ(MapTool::Map(-1, 0, 10, 4, 6, 0, 0, false), 4);
+    // A range with no width has no middle.
+    EXPECT_FLOAT_EQ(MapTool::Map(5, 5, 5, 0, 1, 0, 0, false), 0);
+    EXPECT_FLOAT_EQ(MapTool::Map(6, 5, 5, 0, 1, 0, 0, false), 1);
+}
 
 /// Each scene's "Player" is a bare node, which stays where it is put.
 class ShapedGrounds : public testing::Test {

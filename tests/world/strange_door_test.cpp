@@ -4,6 +4,7 @@
 #include "engine/render/graphics.h"
 #include "shell/audio/audio_manager.h"
 #include "support/game/playtest.h"
+#include "world/camera/black_edge_canvas.h"
 
 namespace {
 
@@ -74,6 +75,31 @@ TEST(StrangeDoor, WallKeepsTheGazeUntilTheRecordIsWiped) {
     EXPECT_FALSE(isRedAt({3.2f, -0.8f}));
     game.Play("call Record:CoverSpotTextureController.ResetCoverSpot");
     EXPECT_FALSE(isRedAt(onTheWayToTheFigure));
+}
+
+TEST(StrangeDoor, LeavesNoBarsNorHiddenControlsNorAStillFigureForANewLanguageOrWindow) {
+    for (const std::string scene : {"异门One", "异门Two", "异门Three"}) {
+        SCOPED_TRACE(scene);
+        support::Playtest game;
+        game.Play("start " + scene + R"(
+                   wait 2
+                   call GameManager.SetLanguage ko_kr
+                   screen 1024 768
+                   include )" +
+                  scene + R"(.replay
+                   screen 2560 1080
+                   until GameManager.IsLoading == false
+                   wait 2
+                   expect GameManager.isUIHide == false
+                   expect TouchControls:active == true
+                   expect PauseButton:active == true)");
+        EXPECT_EQ(world::BlackEdgeCanvas::Instance->Left->LocalScale().x, 0);
+        EXPECT_NEAR(Camera::Main()->Aspect(), 2560.0 / 1080, 0.01);
+
+        const double x = game.Number("Player:x");
+        game.Play("hold left\nwait 0.3");
+        EXPECT_LT(game.Number("Player:x"), x - 1);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "base/http_client.h"
 
+#include <algorithm>
+
 #include <future>
 #include <optional>
 
@@ -66,6 +68,13 @@ void HttpClient::Step() {
 
 int HttpClient::InFlight() const {
     return worker->InFlight();
+}
+
+int HttpClient::Unanswered() const {
+    return static_cast<int>(std::ranges::count_if(watched, [](const auto& transfer) {
+        const auto state = transfer.lock();
+        return state && !state->response;
+    }));
 }
 
 bool HttpClient::WaitUntilIdle(std::chrono::milliseconds limit) const {

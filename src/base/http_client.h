@@ -49,6 +49,8 @@ public:
 
     /// Requests of Start and Send that still wait for the network or are inside their completion.
     int InFlight() const;
+    /// Requests of Start whose answers have not yet been shown, though someone still waits.
+    int Unanswered() const;
 
     /// Blocks until nothing is in flight, which lets a driver hold virtual time still.
     /// False when `limit` passed first.

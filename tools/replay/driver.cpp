@@ -20,17 +20,22 @@ std::string_view WithoutComment(std::string_view line) {
     return line.starts_with('#') ? "" : line.substr(0, line.find(" # "));
 }
 
+/// The requests that the local service keeps back until time has passed.
+int HeldRequests() {
+    const auto* service = engine::CurrentServices().Find<local_service::LocalService>();
+    return service == nullptr ? 0 : service->HeldRequests();
+}
+
 /// Holds time still while an answer is on its way, unless the local service is keeping that
 /// answer back until time has passed.
 void WaitForTheNetwork() {
     const auto& http = engine::The<base::HttpClient>();
-    const auto* service = engine::CurrentServices().Find<local_service::LocalService>();
-    if (service == nullptr) {
+    if (engine::CurrentServices().Find<local_service::LocalService>() == nullptr) {
         http.WaitUntilIdle();
         return;
     }
     const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (http.InFlight() > service->HeldRequests() && std::chrono::steady_clock::now() < limit) {
+    while (http.InFlight() > HeldRequests() && std::chrono::steady_clock::now() < limit) {
         http.WaitUntilIdle(std::chrono::milliseconds(1));
     }
 }
@@ -92,6 +97,10 @@ void Driver::Step(int frames) {
         stats.Add(engine::App().LastFrameCost());
         errors.Check();
     }
+}
+
+bool Driver::IsAwaitingAnswers() const {
+    return engine::The<base::HttpClient>().Unanswered() > HeldRequests();
 }
 
 void Driver::Wait(double seconds) {

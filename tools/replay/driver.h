@@ -42,6 +42,8 @@ public:
     /// Runs frames; throws as soon as an error is logged. None run once the game has quit.
     void Step(int frames = 1);
     void Wait(double seconds);
+    /// A request of the game's is on its way, and not kept back by the local service.
+    bool IsAwaitingAnswers() const;
     /// Keeps the game from starting as for a player. Throws when it already has.
     void SkipLaunch();
     /// Starts the game as for a player, unless it has been started.

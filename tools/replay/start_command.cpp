@@ -44,11 +44,18 @@ std::optional<Place> PlaceOf(const std::string& scene) {
     return places.contains(scene) ? std::optional(places.at(scene)) : std::nullopt;
 }
 
+/// The managers are up once their files are loaded and their first requests answered, as they
+/// would be by the time that the game had led to any scene. A server that keeps silent is given
+/// ten seconds.
 GameManager& BringUpManagers(Driver& driver) {
     engine::Instantiate("Prefab/Managers");
     do {
         driver.Step();
     } while (!GameManager::Instance->localizationManager);
+    for (int frame = 0; frame < 10 * Driver::FramesPerSecond && driver.IsAwaitingAnswers();
+         ++frame) {
+        driver.Step();
+    }
     return *GameManager::Instance;
 }
 
@@ -101,6 +108,8 @@ const Command start("start", [](Driver& driver, const Arguments& arguments) {
         MoveTo(*place, game);
     }
     shell::AudioManager::Instance->SetPerformance(game.currentScene == SceneType::Perfromance);
+    // The figures are the scene's own, from its loading on: the way there is not part of them.
+    driver.Stats() = {};
     game.LoadSceneDirectly(scene);
     driver.Step(2);
 

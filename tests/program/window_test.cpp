@@ -5,45 +5,11 @@
 #include "base/files.h"
 #include "shell/files/save_manager.h"
 #include "support/virtual_display.h"
-
-// Last, since it defines None and Bool as macros.
-#include <X11/Xlib.h>
+#include "support/window_driver.h"
 
 namespace {
 
-using namespace std::chrono_literals;
 using support::Process;
-
-std::string Xdotool(std::vector<std::string> words) {
-    words.insert(words.begin(), {"timeout", "60", "xdotool"});
-    Process tool(words);
-    EXPECT_EQ(tool.Wait(), 0) << tool.Output();
-    return tool.Output();
-}
-
-/// Does what a window manager does when the close button is pressed.
-void AskToClose(Window window) {
-    Display* display = XOpenDisplay(nullptr);
-    XEvent event{};
-    event.xclient = {.type = ClientMessage,
-                     .window = window,
-                     .message_type = XInternAtom(display, "WM_PROTOCOLS", False),
-                     .format = 32};
-    event.xclient.data.l[0] = XInternAtom(display, "WM_DELETE_WINDOW", False);
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XCloseDisplay(display);
-}
-
-/// Repeats an input, as an impatient player would, until the game has gone on to `scene`.
-bool RepeatUntilScene(Process& game, const std::vector<std::string>& input, std::string scene) {
-    for (int tries = 0; tries < 400; ++tries) {
-        if (game.AwaitOutput("Scene " + scene, 300ms)) {
-            return true;
-        }
-        Xdotool(input);
-    }
-    return false;
-}
 
 struct Program {
     std::string name;
@@ -61,17 +27,9 @@ TEST_P(RealWindow, LeadsToTheFirstLevelAndClosesWithNothingLost) {
     setenv("ALSOFT_DRIVERS", "null", true);
 
     Process game({support::ProgramPath(GetParam().name)});
-    ASSERT_TRUE(game.AwaitOutput("Scene PermissionScene")) << game.Output();
-    const Window window =
-        std::stoul(Xdotool({"search", "--sync", "--onlyvisible", "--class", "emberline"}));
-    Xdotool({"windowfocus", "--sync", std::to_string(window)});
-
-    ASSERT_TRUE(RepeatUntilScene(game, {"key", "Return"}, "LoginScene")) << game.Output();
-    // Beside the login card, which a click on its buttons would cancel.
-    ASSERT_TRUE(RepeatUntilScene(game, {"mousemove", "780", "300", "click", "1"}, "MainMenu"))
-        << game.Output();
-    ASSERT_TRUE(RepeatUntilScene(game, {"key", "Return"}, "Level1-1")) << game.Output();
-    AskToClose(window);
+    support::WindowDriver player(game);
+    ASSERT_TRUE(player.LeadToTheFirstLevel()) << game.Output();
+    player.AskToClose();
 
     EXPECT_EQ(game.Wait(), 0) << game.Output();
     EXPECT_THAT(game.Output(), Not(testing::ContainsRegex("\\[(error|exception)\\]")));

@@ -1,0 +1,59 @@
+#include "support/window_driver.h"
+
+#include <stdexcept>
+
+// Last, since it defines None and Bool as macros.
+#include <X11/Xlib.h>
+
+namespace support {
+
+using namespace std::chrono_literals;
+
+std::string Xdotool(std::vector<std::string> words) {
+    words.insert(words.begin(), {"timeout", "60", "xdotool"});
+    Process tool(words);
+    if (tool.Wait() != 0) {
+        throw std::runtime_error("xdotool failed: " + tool.Output());
+    }
+    return tool.Output();
+}
+
+WindowDriver::WindowDriver(Process& game) : game(game) {
+    if (!game.AwaitOutput("Scene PermissionScene")) {
+        throw std::runtime_error("the game did not start:\n" + game.Output());
+    }
+    window = std::stoul(Xdotool({"search", "--sync", "--onlyvisible", "--class", "emberline"}));
+    Xdotool({"windowfocus", "--sync", std::to_string(window)});
+}
+
+bool WindowDriver::LeadToTheFirstLevel() {
+    // Beside the login card, which a click on its buttons would cancel.
+    return RepeatUntilScene({"key", "Return"}, "LoginScene") &&
+           RepeatUntilScene({"mousemove", "780", "300", "click", "1"}, "MainMenu") &&
+           RepeatUntilScene({"key", "Return"}, "Level1-1");
+}
+
+void WindowDriver::AskToClose() const {
+    Display* display = XOpenDisplay(nullptr);
+    XEvent event{};
+    event.xclient = {.type = ClientMessage,
+                     .window = window,
+                     .message_type = XInternAtom(display, "WM_PROTOCOLS", False),
+                     .format = 32};
+    event.xclient.data.l[0] = XInternAtom(display, "WM_DELETE_WINDOW", False);
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XCloseDisplay(display);
+}
+
+bool WindowDriver::RepeatUntilScene(const std::vector<std::string>& input,
+                                    const std::string& scene) {
+    for (int tries = 0; tries < 400; ++tries) {
+        if (game.AwaitOutput("Scene " + scene, 300ms)) {
+            return true;
+        }
+        Xdotool(input);
+    }
+    return false;
+}
+
+}  // namespace support

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/process.h"
+
+namespace support {
+
+/// Plays one of the programs in a real window of the virtual display, by real key and pointer
+/// events, as a player on a desktop would.
+class WindowDriver {
+public:
+    /// Waits for the program's first scene and its window, and gives that window the focus.
+    explicit WindowDriver(Process& game);
+
+    /// From the first start to the first level: past the permission scene, the login card and
+    /// the main menu. False when the game did not get there.
+    bool LeadToTheFirstLevel();
+    /// Does what a window manager does when the close button is pressed.
+    void AskToClose() const;
+
+private:
+    /// Repeats an input, as an impatient player would, until the game has gone on to `scene`.
+    bool RepeatUntilScene(const std::vector<std::string>& input, const std::string& scene);
+
+    Process& game;
+    unsigned long window = 0;
+};
+
+/// Runs xdotool with these words, and gives what it printed. Throws when it fails.
+std::string Xdotool(std::vector<std::string> words);
+
+}  // namespace support

@@ -56,18 +56,21 @@ void Tell(const Stage& stage, const Touch& touch, std::span<const ContactPoint> 
 }  // namespace
 
 void ReportTouches(const TouchList& before, const TouchList& now) {
+    // Both lists are in order, so each is looked up in one walk along the other.
+    TouchList::Finder inNow(now);
     for (const Touch& touch : before.Touches()) {
-        if (!now.Has(touch)) {
+        if (!inNow.Has(touch)) {
             Tell(Exit, touch);
         }
     }
+    TouchList::Finder inBefore(before);
     std::vector<ContactPoint> reversed;
     for (const Touch& touch : now.Touches()) {
         reversed.clear();
         for (const ContactPoint& contact : now.PointsOf(touch)) {
             reversed.push_back({contact.point, -contact.normal});
         }
-        Tell(before.Has(touch) ? Stay : Enter, touch, now.PointsOf(touch), reversed);
+        Tell(inBefore.Has(touch) ? Stay : Enter, touch, now.PointsOf(touch), reversed);
     }
 }
 

@@ -28,13 +28,20 @@ void TouchList::Gather(b2World& world, std::vector<ColliderProxy*>& present,
     points.clear();
     AddContacts(world);
     if (std::ranges::any_of(present, IsTrigger)) {
+        // The contacts come in order already; only the overlaps need sorting in among them.
+        const auto contacts = static_cast<ptrdiff_t>(touches.size());
         AddOverlaps(present, rules);
-        std::ranges::sort(touches, {}, &Touch::Key);
+        const auto overlaps = touches.begin() + contacts;
+        std::ranges::sort(overlaps, touches.end(), {}, &Touch::Key);
+        std::ranges::inplace_merge(touches, overlaps, {}, &Touch::Key);
     }
 }
 
-bool TouchList::Has(const Touch& touch) const {
-    return std::ranges::binary_search(touches, touch.Key(), {}, &Touch::Key);
+bool TouchList::Finder::Has(const Touch& touch) {
+    while (next != touches.end() && next->Key() < touch.Key()) {
+        ++next;
+    }
+    return next != touches.end() && next->Key() == touch.Key();
 }
 
 std::span<const ContactPoint> TouchList::PointsOf(const Touch& touch) const {

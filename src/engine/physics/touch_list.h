@@ -30,7 +30,18 @@ public:
 
     /// Ordered by Key().
     const std::vector<Touch>& Touches() const { return touches; }
-    bool Has(const Touch& touch) const;
+    /// Whether the list holds a touch, found in one walk along the list, for touches asked about in
+    /// order of Key().
+    class Finder {
+    public:
+        explicit Finder(const TouchList& list) : touches(list.touches), next(touches.begin()) {}
+        bool Has(const Touch& touch);
+
+    private:
+        const std::vector<Touch>& touches;
+        std::vector<Touch>::const_iterator next;
+    };
+
     /// As the first collider sees them.
     std::span<const ContactPoint> PointsOf(const Touch& touch) const;
 

@@ -78,6 +78,38 @@ TEST_F(Contacts, TriggersNeedNoBodyAndEndHoweverTheOtherLeaves) {
     }
 }
 
+TEST_F(Contacts, BeginAndEndOnceWhereSolidAndTriggerTouchesAreMixed) {
+    // Zones and balls take turns in order of creation, and the floor comes last, so that the
+    // touches of either kind fall between those of the other in the list of a step.
+    std::string scene;
+    for (int i = 0; i < 6; ++i) {
+        scene += fmt::format(
+            R"(- {{name: Zone{0}, at: [{1}, 1], BoxCollider: {{Size: 1.5, IsTrigger: true}}}}
+- {{name: Ball{0}, at: [{1}, 0.5], RigidBody: {{}}, CircleCollider: {{Radius: 0.5}}}}
+)",
+            i, i * 3 - 8);
+    }
+    app.LoadScene(scene +
+                  "- {name: Floor, layer: Ground, BoxCollider: {Size: [20, 1]}, at: [0, -0.5]}");
+    Feeler& floor = FeelerOn("Floor");
+    std::vector<Feeler*> zones;
+    for (int i = 0; i < 6; ++i) {
+        zones.push_back(&FeelerOn(fmt::format("Zone{}", i)));
+    }
+    app.Run(1);
+    EXPECT_EQ(floor.Take(), "hit Ball0, hit Ball1, hit Ball2, hit Ball3, hit Ball4, hit Ball5");
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(zones[i]->Take(), fmt::format("enter Ball{}", i));
+    }
+
+    app.NodeAt("Ball3")->SetY(20);
+    app.Step(2);
+    EXPECT_EQ(floor.Take(), "part Ball3");
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(zones[i]->Take(), i == 3 ? "exit Ball3" : "") << i;
+    }
+}
+
 TEST_F(Contacts, ACallbackMayDestroyAndThrow) {
     app.LoadScene(std::string(RockInZone) + "- {name: Pebble, CircleCollider: {}}");
     Feeler& zone = FeelerOn("Zone");

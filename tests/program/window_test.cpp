@@ -4,7 +4,6 @@
 
 #include "base/files.h"
 #include "shell/files/save_manager.h"
-#include "support/virtual_display.h"
 #include "support/window_driver.h"
 
 namespace {
@@ -19,12 +18,7 @@ struct Program {
 class RealWindow : public testing::TestWithParam<Program> {};
 
 TEST_P(RealWindow, LeadsToTheFirstLevelAndClosesWithNothingLost) {
-    const support::VirtualDisplay display;
-    const support::TempFolder home;
-    setenv("XDG_DATA_HOME", home.Path().c_str(), true);
-    // Keeps the test away from the keyring and the speakers of whoever runs it.
-    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null", true);
-    setenv("ALSOFT_DRIVERS", "null", true);
+    const support::DesktopOfItsOwn desktop;
 
     Process game({support::ProgramPath(GetParam().name)});
     support::WindowDriver player(game);

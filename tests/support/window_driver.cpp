@@ -1,5 +1,6 @@
 #include "support/window_driver.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 // Last, since it defines None and Bool as macros.
@@ -8,6 +9,12 @@
 namespace support {
 
 using namespace std::chrono_literals;
+
+DesktopOfItsOwn::DesktopOfItsOwn() {
+    setenv("XDG_DATA_HOME", home.Path().c_str(), true);
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null", true);
+    setenv("ALSOFT_DRIVERS", "null", true);
+}
 
 std::string Xdotool(std::vector<std::string> words) {
     words.insert(words.begin(), {"timeout", "60", "xdotool"});

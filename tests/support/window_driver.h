@@ -4,8 +4,19 @@
 #include <vector>
 
 #include "support/process.h"
+#include "support/temp_folder.h"
+#include "support/virtual_display.h"
 
 namespace support {
+
+/// A virtual display and a data folder of their own, away from the keyring and the speakers of
+/// whoever runs the programs.
+struct DesktopOfItsOwn {
+    DesktopOfItsOwn();
+
+    VirtualDisplay display;
+    TempFolder home;
+};
 
 /// Plays one of the programs in a real window of the virtual display, by real key and pointer
 /// events, as a player on a desktop would.

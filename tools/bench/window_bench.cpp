@@ -6,19 +6,13 @@
 #include "bench/bench.h"
 #include "engine/core/stopwatch.h"
 #include "support/process.h"
-#include "support/temp_folder.h"
-#include "support/virtual_display.h"
 #include "support/window_driver.h"
 
 namespace bench {
 namespace {
 
 double SecondsToClose(const std::string& program) {
-    const support::VirtualDisplay display;
-    const support::TempFolder home;
-    setenv("XDG_DATA_HOME", home.Path().c_str(), true);
-    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null", true);
-    setenv("ALSOFT_DRIVERS", "null", true);
+    const support::DesktopOfItsOwn desktop;
 
     support::Process game({support::ProgramPath(program)});
     support::WindowDriver player(game);

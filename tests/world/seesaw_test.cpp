@@ -102,6 +102,29 @@ TEST_F(Seesaws, AHiddenOneMovesOnlyOnceItHasAppeared) {
     )");
 }
 
+TEST(SeesawData, OutsideWhatItsMotionAllowsIsOneErrorAtItsLine) {
+    const struct {
+        const char* component;
+        const char* complaint;
+    } cases[] = {
+        {"Seesaw: {maxAngle: -400, rotateSpeed: -5}", "maxAngle: must be 0 to 90, not -400"},
+        {"Seesaw: {MaxAngle: 120}", "MaxAngle: must be 0 to 90, not 120"},
+        {"Seesaw: {rotateSpeed: 0}", "rotateSpeed: must be at least 1, not 0"},
+        {"SeesawSizeController: {length: 1}", "length: must be at least 3, not 1"},
+    };
+    for (const auto& [component, complaint] : cases) {
+        SCOPED_TRACE(component);
+        support::Playtest game;
+        game.Play(std::string("allow ") + complaint);
+        game.WriteAsset("Scenes/Test.yaml", Stage("[]", "- template: Prefab/Seesaw\n  " +
+                                                            std::string(component) + "\n"));
+        game.Play("start Test");
+        EXPECT_THAT(game.log.TakeErrors(),
+                    testing::ElementsAre(testing::AllOf(testing::HasSubstr("Scenes/Test.yaml:6: "),
+                                                        testing::HasSubstr(complaint))));
+    }
+}
+
 TEST_F(Seesaws, TheArmsStretchBetweenTheCaps) {
     game.StartScene(Stage("[]", "- {template: Prefab/Seesaw, SeesawSizeController: {width: 0.7}}"));
     EXPECT_EQ(game.Get<engine::BoxCollider>("Seesaw")->Size(), engine::Vec2(7, 0.7f));

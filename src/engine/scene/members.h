@@ -5,7 +5,7 @@
 #include <functional>
 #include <utility>
 
-#include "engine/scene/value.h"
+#include "engine/scene/value_words.h"
 
 namespace engine {
 
@@ -16,6 +16,46 @@ using Stored = std::conditional_t<std::same_as<std::decay_t<Parameter>, std::str
 
 /// Stands for the getter or setter that a property lacks.
 struct NoAccessor {};
+
+/// Values whose numbers a Limits range can hold: numbers, vectors of them, and lists of either.
+template <typename V>
+concept Bounded = std::is_arithmetic_v<V> || std::same_as<V, Vec2> || std::same_as<V, Vec3> ||
+    std::same_as<V, Vec4> || requires(const V& list) {
+    requires !std::same_as<V, std::string>;
+    typename V::value_type;
+    requires std::is_arithmetic_v<typename V::value_type> ||
+        std::same_as<typename V::value_type, Vec2>;
+};
+
+/// Values that Limits can hold to a list of texts.
+template <typename V>
+concept Named = std::same_as<V, std::string>;
+
+/// Values that Limits can require to be not empty.
+template <typename V>
+concept Countable = requires(const V& value) {
+    value.size();
+};
+
+template <typename V>
+void CheckLimits(const Limits& limits, const V& value) {
+    if constexpr (std::is_arithmetic_v<V>) {
+        limits.CheckNumber(static_cast<double>(value));
+    } else if constexpr (std::same_as<V, Vec2> || std::same_as<V, Vec3> || std::same_as<V, Vec4>) {
+        for (int i = 0; i < V::length(); ++i) {
+            limits.CheckNumber(value[i]);
+        }
+    } else if constexpr (Named<V>) {
+        limits.CheckText(value);
+    } else if constexpr (Countable<V>) {
+        limits.CheckCount(value.size());
+        if constexpr (Bounded<V>) {
+            for (const auto& item : value) {
+                CheckLimits(limits, item);
+            }
+        }
+    }
+}
 
 /// A value of type V on a T. Getter and Setter are members, or functions that take the T first.
 template <typename T, typename V, typename Getter, typename Setter>
@@ -31,10 +71,21 @@ public:
                const ReadContext& context) const override {
         if constexpr (CanSet) {
             V value = Read<V>(arguments[0], context);
+            if (!limits.Any()) {
+                CheckLimits(limits, value);
+            }
             if (object != nullptr) {
                 Set(object, std::move(value));
             }
         }
+    }
+
+    std::string Signature() const override { return ValueWords<V>(); }
+    bool CanRead() const override { return CanGet; }
+
+    bool PrintsStoredValue() const override {
+        return std::is_member_object_pointer_v<Getter> &&
+               (Numeric<V> || NamedEnum<V> || std::same_as<V, std::string>);
     }
 
     std::optional<std::string> Print(void* object) const override {
@@ -90,6 +141,13 @@ public:
                const ReadContext& context) const override {
         Call(static_cast<T*>(object), arguments, context, std::index_sequence_for<Parameters...>());
     }
+
+    std::string Signature() const override {
+        const std::vector<std::string> words = {ValueWords<Stored<Parameters>>()...};
+        return fmt::format("{}", fmt::join(words, ", "));
+    }
+
+    bool IsOperation() const override { return true; }
 
 private:
     template <size_t... Index>

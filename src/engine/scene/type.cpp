@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <typeindex>
 #include <unordered_map>
@@ -23,6 +24,10 @@ Registry& Classes() {
 
 }  // namespace
 
+bool Member::IsCalled(std::string_view text) const {
+    return name == text || std::ranges::find(aliases, text) != aliases.end();
+}
+
 Type::Type(const std::type_info& cppType) : name(TypeName(cppType)) {}
 
 bool Type::IsA(const Type& other) const {
@@ -31,7 +36,7 @@ bool Type::IsA(const Type& other) const {
 
 BoundMember Type::Find(void* object, std::string_view memberName, std::optional<int> arity) const {
     for (const auto& member : members) {
-        if (member->name == memberName && (!arity || member->arity == *arity)) {
+        if (member->IsCalled(memberName) && (!arity || member->arity == *arity)) {
             return {member.get(), object};
         }
     }
@@ -59,7 +64,17 @@ void Type::ReadEntries(void* object, const Data& map, const ReadContext& context
 }
 
 void Type::Add(Member* owned) {
-    members.emplace_back(owned);
+    std::unique_ptr<Member> added(owned);
+    CheckNameIsFree(added->name, added->arity);
+    members.push_back(std::move(added));
+}
+
+void Type::CheckNameIsFree(std::string_view memberName, int arity) const {
+    for (const auto& member : members) {
+        if (member->arity == arity && member->IsCalled(memberName)) {
+            throw std::logic_error(fmt::format("{} names {} twice", name, memberName));
+        }
+    }
 }
 
 void Type::SetBase(const Type& type, void* (*cast)(void*)) {

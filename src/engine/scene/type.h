@@ -21,6 +21,25 @@ struct ReadContext {
     Ref<Node> origin;
 };
 
+/// What a value accepts beyond its type. A value outside it is an error where data writes it.
+struct Limits {
+    std::optional<double> atLeast;
+    std::optional<double> atMost;
+    /// The texts allowed, when not any.
+    std::vector<std::string> oneOf;
+    bool notEmpty = false;
+
+    bool Any() const { return !atLeast && !atMost && oneOf.empty() && !notEmpty; }
+    /// For example "0 to 180", "at least 0.5", "one of Red, Black", "not empty".
+    std::string Describe() const;
+    /// The numbers alone: "0 to 180", "at least 0.5", or nothing.
+    std::string Range() const;
+    /// Each throws, saying what is allowed, when the value lies outside.
+    void CheckNumber(double number) const;
+    void CheckText(std::string_view text) const;
+    void CheckCount(size_t count) const;
+};
+
 /// A field, property or operation that data may name. `object` is an instance of its class.
 class Member {
 public:
@@ -38,11 +57,23 @@ public:
     virtual bool SetNumbers(void*, Vec4) const { return false; }
     /// A value written in data as numbers, if the member takes fractions and so can be blended.
     virtual std::optional<Vec4> ReadNumbers(const Data&) const { return std::nullopt; }
+    /// What the value or the arguments are, in words, for the reference of components.
+    virtual std::string Signature() const { return {}; }
+    virtual bool IsOperation() const { return false; }
+    virtual bool CanRead() const { return false; }
+    /// Whether Print reads a plain stored value, and so gives a fresh object's default without
+    /// asking its node; a list gives only its length, and a getter may need the scene.
+    virtual bool PrintsStoredValue() const { return false; }
+
+    bool IsCalled(std::string_view text) const;
 
     static constexpr int ReadOnly = -1;
     const std::string name;
     /// How many arguments Apply takes, or ReadOnly.
     const int arity;
+    /// Other names that data may use for this member, kept for older files.
+    std::vector<std::string> aliases;
+    Limits limits;
 };
 
 /// A member together with the object, or the part of it, that it belongs to.
@@ -70,7 +101,15 @@ public:
     void ReadEntries(void* object, const Data& map, const ReadContext& context) const;
 
     void Add(Member* owned);
+    /// Throws when a member of that name and arity is already here; two would hide each other.
+    void CheckNameIsFree(std::string_view memberName, int arity) const;
     void SetBase(const Type& type, void* (*cast)(void*));
+
+    /// The members that this class names itself, in the order it names them.
+    const std::vector<std::unique_ptr<Member>>& OwnMembers() const { return members; }
+    const Type* Base() const { return base; }
+    /// An object of this class as its base's members expect it.
+    void* ToBase(void* object) const { return toBase(object); }
 
 private:
     std::string name;

@@ -5,6 +5,49 @@
 
 namespace engine {
 
+/// Returned by TypeInfo for a value: says what data may write into it beyond its type, and by
+/// which other names. `type.Field("Length", &Brick::Length).AtLeast(0.5).Alias("length");`
+template <typename V>
+class ValueRules {
+public:
+    ValueRules(Type& type, Member& member) : type(type), member(member) {}
+
+    ValueRules& AtLeast(double least) requires Bounded<V> {
+        member.limits.atLeast = least;
+        return *this;
+    }
+
+    ValueRules& AtMost(double most) requires Bounded<V> {
+        member.limits.atMost = most;
+        return *this;
+    }
+
+    ValueRules& Within(double least, double most) requires Bounded<V> {
+        return AtLeast(least).AtMost(most);
+    }
+
+    ValueRules& OneOf(std::initializer_list<const char*> texts) requires Named<V> {
+        member.limits.oneOf.assign(texts.begin(), texts.end());
+        return *this;
+    }
+
+    ValueRules& NotEmpty() requires Countable<V> {
+        member.limits.notEmpty = true;
+        return *this;
+    }
+
+    /// Another spelling that data may use, documented as this member's other name.
+    ValueRules& Alias(const char* otherName) {
+        type.CheckNameIsFree(otherName, member.arity);
+        member.aliases.emplace_back(otherName);
+        return *this;
+    }
+
+private:
+    Type& type;
+    Member& member;
+};
+
 /// What a class's `static void Describe(TypeInfo<T>&)` is given to name its members, once, for
 /// scene files, bindings, animation and the replay driver alike.
 template <typename T>
@@ -21,27 +64,28 @@ public:
     }
 
     template <typename V, typename Owner>
-    void Field(const char* name, V Owner::*field) {
-        type.Add(new ValueMember<T, V, V Owner::*, V Owner::*>(name, field, field));
+    ValueRules<V> Field(const char* name, V Owner::*field) {
+        return Add<V>(new ValueMember<T, V, V Owner::*, V Owner::*>(name, field, field));
     }
 
     /// A value behind a getter and a setter: members, or lambdas that take the object first.
     template <typename Getter, typename Setter>
-    void Property(const char* name, Getter getter, Setter setter) {
+    auto Property(const char* name, Getter getter, Setter setter) {
         using V = Stored<std::invoke_result_t<Getter, T&>>;
-        type.Add(new ValueMember<T, V, Getter, Setter>(name, getter, setter));
+        return Add<V>(new ValueMember<T, V, Getter, Setter>(name, getter, setter));
     }
 
     /// A property that can only be read, as a replay does. `getter` may be a field.
     template <typename Getter>
-    void Query(const char* name, Getter getter) {
-        Property(name, getter, NoAccessor{});
+    auto Query(const char* name, Getter getter) {
+        return Property(name, getter, NoAccessor{});
     }
 
     /// A property that can only be written.
     template <typename Owner, typename V>
-    void Setter(const char* name, void (Owner::*setter)(V)) {
-        type.Add(new ValueMember<T, Stored<V>, NoAccessor, decltype(setter)>(name, {}, setter));
+    ValueRules<Stored<V>> Setter(const char* name, void (Owner::*setter)(V)) {
+        return Add<Stored<V>>(
+            new ValueMember<T, Stored<V>, NoAccessor, decltype(setter)>(name, {}, setter));
     }
 
     /// Operations may share a name when they take different numbers of arguments.
@@ -62,6 +106,12 @@ public:
     }
 
 private:
+    template <typename V>
+    ValueRules<V> Add(Member* member) {
+        type.Add(member);
+        return {type, *member};
+    }
+
     Type& type;
 };
 

@@ -7,7 +7,7 @@ namespace engine {
 REGISTER_COMPONENT(CanvasGroup);
 
 void CanvasGroup::Describe(TypeInfo<CanvasGroup>& type) {
-    type.Field("Alpha", &CanvasGroup::alpha);
+    type.Field("Alpha", &CanvasGroup::alpha).Within(0, 1);
     type.Field("BlocksPointer", &CanvasGroup::BlocksPointer);
     type.Field("Interactable", &CanvasGroup::Interactable);
 }

@@ -14,8 +14,8 @@ void Text::Describe(TypeInfo<Text>& type) {
     type.Base<Graphic>();
     type.Field("Text", &Text::text);
     type.Setter("Font", &Text::SetFont);
-    type.Field("FontSize", &Text::FontSize);
-    type.Field("MinFontSize", &Text::MinFontSize);
+    type.Field("FontSize", &Text::FontSize).AtLeast(1);
+    type.Field("MinFontSize", &Text::MinFontSize).AtLeast(0);
     type.Field("LineSpacing", &Text::LineSpacing);
     type.Field("LetterSpacing", &Text::LetterSpacing);
     type.Field("Alignment", &Text::Alignment);

@@ -21,7 +21,7 @@ constexpr float BlinkFadeSeconds = 0.75f;
 REGISTER_COMPONENT(ChapterTrigger);
 
 void ChapterTrigger::Describe(TypeInfo<ChapterTrigger>& type) {
-    type.Field("Chapter", &ChapterTrigger::Chapter);
+    type.Field("Chapter", &ChapterTrigger::Chapter).Within(1, 9);
     type.Field("text", &ChapterTrigger::text);
     type.Field("Goal", &ChapterTrigger::Goal);
     type.Query("isEnter", &ChapterTrigger::isEnter);

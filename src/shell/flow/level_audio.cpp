@@ -8,7 +8,7 @@ namespace shell {
 REGISTER_COMPONENT(LevelAudio);
 
 void LevelAudio::Describe(TypeInfo<LevelAudio>& type) {
-    type.Field("chapter", &LevelAudio::chapter);
+    type.Field("chapter", &LevelAudio::chapter).Within(1, 9);
 }
 
 void LevelAudio::OnStart() {

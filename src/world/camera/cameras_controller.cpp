@@ -14,16 +14,16 @@ REGISTER_COMPONENT(CamerasController);
 
 void CamerasController::Describe(TypeInfo<CamerasController>& type) {
     using Self = CamerasController;
-    type.Field("PerformanceAspect", &Self::PerformanceAspect);
-    type.Field("orthographicSize", &Self::orthographicSize);
+    type.Field("PerformanceAspect", &Self::PerformanceAspect).AtLeast(0.1);
+    type.Field("orthographicSize", &Self::orthographicSize).AtLeast(0.5);
     type.Field("PreProcessCameras", &Self::PreProcessCameras);
     type.Field("FinalCamera", &Self::FinalCamera);
-    type.Field("ZoomSmoothTime", &Self::ZoomSmoothTime);
-    type.Field("ZoomTargetSize", &Self::ZoomTargetSize);
+    type.Field("ZoomSmoothTime", &Self::ZoomSmoothTime).AtLeast(0);
+    type.Field("ZoomTargetSize", &Self::ZoomTargetSize).AtLeast(0.5);
     type.Field("ZoomEase", &Self::ZoomEase);
     type.Field("IsEaseFollowPlayer", &Self::IsEaseFollowPlayer);
-    type.Field("FollowSpeed", &Self::FollowSpeed);
-    type.Field("SensitiveDistance", &Self::SensitiveDistance);
+    type.Field("FollowSpeed", &Self::FollowSpeed).AtLeast(0);
+    type.Field("SensitiveDistance", &Self::SensitiveDistance).AtLeast(0);
     type.Field("MinPos", &Self::MinPos);
     type.Field("MaxPos", &Self::MaxPos);
     type.Field("FollowOffset", &Self::FollowOffset);

@@ -18,7 +18,7 @@ REGISTER_COMPONENT(ColorManager);
 
 void ColorManager::Describe(TypeInfo<ColorManager>& type) {
     type.Field("colorType", &ColorManager::colorType);
-    type.Field("DividePosition", &ColorManager::DividePosition);
+    type.Field("DividePosition", &ColorManager::DividePosition).Within(-1, 1);
     type.Operation("SetColor", &ColorManager::SetColor);
     type.Operation("TrySetColor", &ColorManager::TrySetColor);
     type.Operation("SetRed", &ColorManager::SetRed);

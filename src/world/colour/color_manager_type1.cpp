@@ -23,7 +23,7 @@ void ColorManagerType1::Describe(TypeInfo<ColorManagerType1>& type) {
     type.Field("EdgeColliderTrigger", &Self::EdgeColliderTrigger);
     type.Field("EdgeColliderCollision", &Self::EdgeColliderCollision);
     type.Field("OutlineCollider", &Self::OutlineCollider);
-    type.Field("PartialColorNum", &Self::PartialColorNum);
+    type.Field("PartialColorNum", &Self::PartialColorNum).AtLeast(1);
     type.Field("CanHeightChange", &Self::CanHeightChange);
     type.Operation("ReverseColor", &Self::ReverseColor);
     type.Operation("FrequentlyReverseColor", &Self::FrequentlyReverseColor);

@@ -22,8 +22,8 @@ REGISTER_COMPONENT(WaterGenerator);
 
 void WaterGenerator::Describe(TypeInfo<WaterGenerator>& type) {
     using Self = WaterGenerator;
-    type.Field("RowVertexNum", &Self::RowVertexNum);
-    type.Field("ColumnVertexNum", &Self::ColumnVertexNum);
+    type.Field("RowVertexNum", &Self::RowVertexNum).Within(2, 4096);
+    type.Field("ColumnVertexNum", &Self::ColumnVertexNum).Within(2, 4096);
     type.Field("meshfilter", &Self::meshfilter);
     type.Field("Spread", &Self::Spread);
     type.Field("Tension", &Self::Tension);

@@ -29,17 +29,17 @@ REGISTER_COMPONENT(ColoredBrick);
 
 void ColoredBrick::Describe(TypeInfo<ColoredBrick>& type) {
     type.Base<ColoredPlatform>();
-    type.Field("PointPositions", &ColoredBrick::PointPositions);
+    type.Field("PointPositions", &ColoredBrick::PointPositions).Within(0, 1);
     type.Field("Flip", &ColoredBrick::Flip);
-    type.Field("PositionsNum", &ColoredBrick::PositionsNum);
-    type.Field("GradientSharpness", &ColoredBrick::GradientSharpness);
-    type.Field("Width", &ColoredBrick::Width);
-    type.Field("Length", &ColoredBrick::Length);
+    type.Field("PositionsNum", &ColoredBrick::PositionsNum).AtLeast(1);
+    type.Field("GradientSharpness", &ColoredBrick::GradientSharpness).Within(0, 1);
+    type.Field("Width", &ColoredBrick::Width).AtLeast(0);
+    type.Field("Length", &ColoredBrick::Length).AtLeast(0.05);
     type.Field("lineRenderer", &ColoredBrick::lineRenderer);
     type.Field("DisappearOnAwake", &ColoredBrick::DisappearOnAwake);
-    type.Field("FlashDuration", &ColoredBrick::FlashDuration);
-    type.Field("FlashWaitTime", &ColoredBrick::FlashWaitTime);
-    type.Field("FlashCount", &ColoredBrick::FlashCount);
+    type.Field("FlashDuration", &ColoredBrick::FlashDuration).AtLeast(0);
+    type.Field("FlashWaitTime", &ColoredBrick::FlashWaitTime).AtLeast(0);
+    type.Field("FlashCount", &ColoredBrick::FlashCount).AtLeast(0);
     type.Operation("Appear", &ColoredBrick::Appear);
     type.Operation("Disappear", &ColoredBrick::Disappear);
     type.Operation("MeltDisappear", &ColoredBrick::MeltDisappear);

@@ -28,11 +28,11 @@ REGISTER_COMPONENT(ColoredRing);
 
 void ColoredRing::Describe(TypeInfo<ColoredRing>& type) {
     type.Base<ColoredPlatform>();
-    type.Field("gradientAngle", &ColoredRing::gradientAngle);
-    type.Field("redLength", &ColoredRing::redLength);
-    type.Field("width", &ColoredRing::width);
-    type.Field("radius", &ColoredRing::radius);
-    type.Field("pointCnt", &ColoredRing::pointCnt);
+    type.Field("gradientAngle", &ColoredRing::gradientAngle).Within(0, 180);
+    type.Field("redLength", &ColoredRing::redLength).Within(0, 360);
+    type.Field("width", &ColoredRing::width).AtLeast(0.01);
+    type.Field("radius", &ColoredRing::radius).AtLeast(0.1);
+    type.Field("pointCnt", &ColoredRing::pointCnt).Within(8, 4096);
     type.Field("lineRenderer", &ColoredRing::lineRenderer);
     type.Operation("SetRing", &ColoredRing::SetRing);
     type.Operation("SetShape", &ColoredRing::SetShape);

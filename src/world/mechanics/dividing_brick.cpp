@@ -11,10 +11,10 @@ namespace world {
 REGISTER_COMPONENT(DividingBrick);
 
 void DividingBrick::Describe(TypeInfo<DividingBrick>& type) {
-    type.Field("RedLength", &DividingBrick::RedLength);
-    type.Field("BlackLength", &DividingBrick::BlackLength);
-    type.Field("PositionsNum", &DividingBrick::PositionsNum);
-    type.Field("Width", &DividingBrick::Width);
+    type.Field("RedLength", &DividingBrick::RedLength).AtLeast(0);
+    type.Field("BlackLength", &DividingBrick::BlackLength).AtLeast(0);
+    type.Field("PositionsNum", &DividingBrick::PositionsNum).AtLeast(1);
+    type.Field("Width", &DividingBrick::Width).AtLeast(0.05);
     type.Field("DisappearOnAwake", &DividingBrick::DisappearOnAwake);
     type.Field("Shake", &DividingBrick::Shake);
     type.Field("RedPart", &DividingBrick::RedPart);

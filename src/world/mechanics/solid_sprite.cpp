@@ -9,8 +9,8 @@ namespace world {
 REGISTER_COMPONENT(SolidSprite);
 
 void SolidSprite::Describe(TypeInfo<SolidSprite>& type) {
-    type.Field("Width", &SolidSprite::Width);
-    type.Field("Height", &SolidSprite::Height);
+    type.Field("Width", &SolidSprite::Width).AtLeast(0.05);
+    type.Field("Height", &SolidSprite::Height).AtLeast(0.05);
 }
 
 void SolidSprite::OnLoad() {

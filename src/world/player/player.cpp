@@ -30,11 +30,11 @@ void Player::Describe(TypeInfo<Player>& type) {
     type.Field("playerStates", &Player::playerStates);
     type.Field("currentState", &Player::currentState);
     type.Field("controlAttribute", &Player::controlAttribute);
-    type.Field("MoveSpeed", &Player::moveSpeed);
-    type.Field("JumpHeight", &Player::jumpHeight);
-    type.Field("DeathDistance", &Player::deathDistance);
-    type.Field("bevelMoveAngle", &Player::bevelMoveAngle);
-    type.Field("moveAudioTime", &Player::moveAudioTime);
+    type.Field("MoveSpeed", &Player::moveSpeed).AtLeast(0);
+    type.Field("JumpHeight", &Player::jumpHeight).AtLeast(0);
+    type.Field("DeathDistance", &Player::deathDistance).AtLeast(0);
+    type.Field("bevelMoveAngle", &Player::bevelMoveAngle).Within(0, 89);
+    type.Field("moveAudioTime", &Player::moveAudioTime).AtLeast(0.05);
     type.Field("spriteRenderer", &Player::spriteRenderer);
     type.Field("shadowAnimator", &Player::shadowAnimator);
     type.Field("shadowSprite", &Player::shadowSprite);

@@ -10,7 +10,9 @@ void Probe::Describe(TypeInfo<Probe>& type) {
     type.Field("sum", &Probe::sum);
     type.Field("mood", &Probe::mood);
     type.Field("tint", &Probe::tint);
-    type.Field("points", &Probe::points);
+    type.Field("lives", &Probe::lives).Within(0, 9).Alias("Lives");
+    type.Field("voice", &Probe::voice).OneOf({"low", "high"});
+    type.Field("points", &Probe::points).NotEmpty().AtLeast(-5);
     type.Field("Friend", &Probe::Friend);
     type.Field("OnPoke", &Probe::OnPoke);
     type.Operation("Note", &Probe::Note);

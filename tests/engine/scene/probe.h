@@ -31,6 +31,8 @@ public:
     void OnDestroy() override { Note("Destroy"); }
 
     float sum = 0;
+    int lives = 3;
+    std::string voice = "low";
     Mood mood = Mood::Calm;
     Color tint;
     std::vector<Vec2> points;

@@ -3,6 +3,7 @@
 #include "engine/scene/probe.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "engine/scene/type_info.h"
 #include "support/engine/test_app.h"
 
 namespace engine {
@@ -85,6 +86,11 @@ TEST(SceneFile, AWrongFileGivesOneErrorWithLineAndNameAndTheRunningSceneStays) {
         {"  Probe: {sum: much}", "much"},
         {"  Probe: {sum: nan}", "nan"},
         {"  Probe: {mood: Sleepy}", "Sleepy"},
+        {"  Probe: {lives: 10}", "lives: must be 0 to 9, not 10"},
+        {"  Probe: {Lives: -1}", "Lives: must be 0 to 9, not -1"},
+        {"  Probe: {voice: shrill}", "voice: must be one of low, high, not \"shrill\""},
+        {"  Probe: {points: []}", "points: must not be empty"},
+        {"  Probe: {points: [[1, 2], [0, -6]]}", "points: must be at least -5, not -6"},
         {"  Probe: {Friend: Old}", "Old"},
         {"  Probe: {OnPoke: Probe.Dance}", "Dance"},
         {"  Probe: {OnPoke: Probe.Add 1}", "Add"},
@@ -108,6 +114,20 @@ TEST(SceneFile, AWrongFileGivesOneErrorWithLineAndNameAndTheRunningSceneStays) {
             << line;
         ASSERT_TRUE(old) << line;
     }
+}
+
+TEST(SceneFile, AnotherSpellingSetsTheSameFieldAndNoNameMayBeTakenTwice) {
+    support::TestApp app;
+    app.LoadScene("[{name: A, Probe: {Lives: 4, voice: high}}]");
+    EXPECT_THAT(app.log.TakeErrors(), ElementsAre());
+    EXPECT_EQ(app.Get<Probe>("A")->lives, 4);
+    EXPECT_EQ(app.Get<Probe>("A")->voice, "high");
+
+    Type type(typeid(Probe));
+    TypeInfo<Probe> info(type);
+    info.Field("lives", &Probe::lives).Alias("Lives");
+    EXPECT_THROW(info.Field("Lives", &Probe::sum), std::logic_error);
+    EXPECT_THROW(info.Field("sum", &Probe::sum).Alias("lives"), std::logic_error);
 }
 
 TEST(SceneFile, ATemplateThatContainsItselfIsRefused) {

@@ -49,10 +49,10 @@ REGISTER_COMPONENT(EmotionBrick);
 
 void EmotionBrick::Describe(TypeInfo<EmotionBrick>& type) {
     type.Base<ColoredPlatform>();
-    type.Field("DividePosition", &EmotionBrick::DividePosition);
-    type.Field("Width", &EmotionBrick::Width);
-    type.Field("Length", &EmotionBrick::Length);
-    type.Field("GradientSharpness", &EmotionBrick::GradientSharpness);
+    type.Field("DividePosition", &EmotionBrick::DividePosition).Within(0, 1);
+    type.Field("Width", &EmotionBrick::Width).AtLeast(0.05);
+    type.Field("Length", &EmotionBrick::Length).AtLeast(0);
+    type.Field("GradientSharpness", &EmotionBrick::GradientSharpness).Within(0, 1);
     type.Field("lineRenderer", &EmotionBrick::lineRenderer);
     type.Field("spriteRenderer", &EmotionBrick::spriteRenderer);
     type.Field("RedCollider", &EmotionBrick::RedCollider);

@@ -30,19 +30,16 @@ constexpr std::string_view DetectorName = "StuckCollider";
 REGISTER_COMPONENT(Seesaw);
 
 void Seesaw::Describe(TypeInfo<Seesaw>& type) {
-    type.Field("maxAngle", &Seesaw::maxAngle);
-    type.Field("MaxAngle", &Seesaw::maxAngle);
+    type.Field("maxAngle", &Seesaw::maxAngle).Within(0, 90).Alias("MaxAngle");
     type.Field("Reverse", &Seesaw::Reverse);
     type.Field("UpStuck", &Seesaw::UpStuck);
-    type.Field("rotateSpeed", &Seesaw::rotateSpeed);
+    type.Field("rotateSpeed", &Seesaw::rotateSpeed).AtLeast(1);
     type.Field("SetRotationOnAwake", &Seesaw::SetRotationOnAwake);
-    type.Field("angle", &Seesaw::angle);
+    type.Field("angle", &Seesaw::angle).Within(-90, 90);
     type.Field("DisappearOnAwake", &Seesaw::DisappearOnAwake);
-    type.Field("dampTargetAngle", &Seesaw::dampTargetAngle);
-    type.Field("DampTargetAngle", &Seesaw::dampTargetAngle);
-    type.Field("mute", &Seesaw::mute);
-    type.Field("Mute", &Seesaw::mute);
-    type.Field("NoiseDensity", &Seesaw::NoiseDensity);
+    type.Field("dampTargetAngle", &Seesaw::dampTargetAngle).Within(0, 90).Alias("DampTargetAngle");
+    type.Field("mute", &Seesaw::mute).Alias("Mute");
+    type.Field("NoiseDensity", &Seesaw::NoiseDensity).AtLeast(0);
     type.Property("TargetAngle", &Seesaw::TargetAngle, &Seesaw::SetTargetAngle);
     type.Operation("MaxAngleDampToTarget", &Seesaw::MaxAngleDampToTarget);
     type.Operation("AngleDampToZero", &Seesaw::AngleDampToZero);

@@ -15,8 +15,8 @@ constexpr float PictureSize = 0.7f;
 REGISTER_COMPONENT(SeesawSizeController);
 
 void SeesawSizeController::Describe(TypeInfo<SeesawSizeController>& type) {
-    type.Field("length", &SeesawSizeController::length);
-    type.Field("width", &SeesawSizeController::width);
+    type.Field("length", &SeesawSizeController::length).AtLeast(3);
+    type.Field("width", &SeesawSizeController::width).Within(0.05, 1);
     type.Operation("Set", &SeesawSizeController::Set);
 }
 

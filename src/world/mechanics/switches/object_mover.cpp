@@ -11,10 +11,9 @@ REGISTER_COMPONENT(ObjectMover);
 void ObjectMover::Describe(TypeInfo<ObjectMover>& type) {
     type.Field("targetPos", &ObjectMover::targetPos);
     type.Field("basicPos", &ObjectMover::basicPos);
-    type.Field("Duration", &ObjectMover::Duration);
-    type.Field("WaitTime", &ObjectMover::WaitTime);
-    type.Field("autoMove", &ObjectMover::autoMove);
-    type.Field("AutoMove", &ObjectMover::autoMove);
+    type.Field("Duration", &ObjectMover::Duration).AtLeast(0.01);
+    type.Field("WaitTime", &ObjectMover::WaitTime).AtLeast(0);
+    type.Field("autoMove", &ObjectMover::autoMove).Alias("AutoMove");
     type.Field("relative", &ObjectMover::relative);
     type.Field("defaultBasicPos", &ObjectMover::defaultBasicPos);
     type.Field("ease", &ObjectMover::ease);

@@ -10,8 +10,8 @@ REGISTER_COMPONENT(ObjectRotator);
 
 void ObjectRotator::Describe(TypeInfo<ObjectRotator>& type) {
     type.Base<OperableObject>();
-    type.Field("Direction", &ObjectRotator::Direction);
-    type.Field("Duration", &ObjectRotator::Duration);
+    type.Field("Direction", &ObjectRotator::Direction).Within(-360, 360);
+    type.Field("Duration", &ObjectRotator::Duration).AtLeast(0);
     type.Query("isRotating", &ObjectRotator::isRotating);
     type.Operation("Rotate", &ObjectRotator::Rotate);
     type.Operation("RotateCycle", &ObjectRotator::RotateCycle);

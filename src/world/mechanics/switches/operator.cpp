@@ -42,12 +42,12 @@ void SignalSender::Describe(TypeInfo<SignalSender>& type) {
 
 void Operator::Describe(TypeInfo<Operator>& type) {
     type.Field("Disposable", &Operator::Disposable);
-    type.Field("Delay", &Operator::Delay);
+    type.Field("Delay", &Operator::Delay).AtLeast(0);
     type.Field("EnterTrigger", &Operator::EnterTrigger);
     type.Field("SignalSenders", &Operator::SignalSenders);
-    type.Field("CoolDownTime", &Operator::CoolDownTime);
+    type.Field("CoolDownTime", &Operator::CoolDownTime).AtLeast(0);
     type.Field("DisappearOnAwake", &Operator::DisappearOnAwake);
-    type.Field("AppearDuration", &Operator::AppearDuration);
+    type.Field("AppearDuration", &Operator::AppearDuration).AtLeast(0);
     type.Query("IsReady", &Operator::IsReady);
     type.Operation("Operate", &Operator::Operate);
     type.Operation("SendSignal", &Operator::SendSignal);

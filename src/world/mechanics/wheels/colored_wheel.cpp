@@ -35,7 +35,7 @@ void ColoredWheel::Describe(TypeInfo<ColoredWheel>& type) {
     type.Base<ColoredPlatform>();
     type.Field("paddleColors", &ColoredWheel::paddleColors);
     type.Field("PaddlePrefab", &ColoredWheel::PaddlePrefab);
-    type.Field("Duration", &ColoredWheel::Duration);
+    type.Field("Duration", &ColoredWheel::Duration).AtLeast(0.05);
     type.Field("HorizontalReverse", &ColoredWheel::HorizontalReverse);
     type.Field("DisappearOnAwake", &ColoredWheel::DisappearOnAwake);
     type.Query("targetRotation", &ColoredWheel::targetRotation);

@@ -14,6 +14,7 @@
 #include "local_service/local_service.h"
 #include "platform_sdk/backend.h"
 #include "platform_sdk/zrsdk.h"
+#include "shell/flow/world_needs.h"
 
 namespace app {
 namespace {
@@ -93,6 +94,7 @@ Game::Game(const GameOptions& options) : application(EngineOptions(options)) {
     services.Emplace<base::HttpClient>();
     services.Emplace<HttpPump>();
     services.Emplace<engine::Input>();
+    shell::ProvideWorldNeeds(services);
     platform_sdk::ZRSDK::Instance().Bind(platform_sdk::LinkedBackend());
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_event.h"
+#include "shell/flow/world_needs.h"
 #include "support/engine/test_app.h"
 #include "support/game/stage.h"
 
@@ -12,6 +13,10 @@ using engine::Vec2;
 
 class Appearing : public testing::Test {
 protected:
+    // The figure and the bricks ask the game around them for input and resources. There is no
+    // game here, and the shell answers as it does for a scene that runs on its own.
+    Appearing() { shell::ProvideWorldNeeds(app.Services()); }
+
     /// One character for each of the nodes A, B and C.
     std::string Shown() const {
         std::string shown;

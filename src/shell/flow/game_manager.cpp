@@ -3,10 +3,10 @@
 #include "base/log.h"
 #include "engine/core/application.h"
 #include "engine/scene/type_info.h"
-#include "shell/input/input_detector.h"
 #include "shell/input/mobile_input_system.h"
 #include "shell/ui/panel_manager.h"
 #include "world/camera/black_edge_canvas.h"
+#include "world/player/input_detector.h"
 
 namespace shell {
 namespace {
@@ -111,7 +111,7 @@ void GameManager::OnStart() {
 }
 
 void GameManager::OnFrame() {
-    if (InputDetector::Cancel() && !isLevelPerformancePlaying && !isUIHide) {
+    if (world::InputDetector::Cancel() && !isLevelPerformancePlaying && !isUIHide) {
         BackButtonPressed();
     }
     if (EnableZRSDKLogin) {

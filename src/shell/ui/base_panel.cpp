@@ -6,8 +6,8 @@
 #include "engine/scene/type_info.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
-#include "shell/input/input_detector.h"
 #include "shell/ui/panel_manager.h"
+#include "world/player/input_detector.h"
 
 namespace shell {
 
@@ -46,7 +46,7 @@ void BasePanel::SetActive(bool value) {
         return;
     }
     lastMousePosition = The<Input>().Pointer().Position();
-    if (!InputDetector::IsJoystickDetected()) {
+    if (!world::InputDetector::IsJoystickDetected()) {
         The<EventSystem>().Select(GetNode());
     }
 }
@@ -80,7 +80,7 @@ void BasePanel::OnFrame() {
         return;
     }
     EventSystem& events = The<EventSystem>();
-    if (InputDetector::Cancel()) {
+    if (world::InputDetector::Cancel()) {
         events.SelectControl(CancelSelectable);
         base::LogInfo("SetCancelSelectable");
     }

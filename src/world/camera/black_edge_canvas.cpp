@@ -5,7 +5,7 @@
 #include "engine/scene/type_info.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "shell/flow/game_manager.h"
+#include "world/needs/game_state.h"
 
 namespace world {
 namespace {
@@ -17,9 +17,8 @@ constexpr float SlideSeconds = 0.5f;
 
 /// The final performance and chapter 5 need the picture's whole height.
 bool SceneTakesLetterbox() {
-    const Ref<shell::GameManager> game = shell::GameManager::Instance;
-    return game && game->currentScene != shell::GameManager::SceneType::Perfromance &&
-           !game->IsAtChapter(5);
+    const GameState& game = The<GameState>();
+    return game.IsRunning() && !game.IsInPerformance() && !game.IsAtChapter(5);
 }
 
 void FadeBar(Node& bar, Color color) {

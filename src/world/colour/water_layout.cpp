@@ -8,8 +8,8 @@
 #include "engine/scene/type_info.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rectangle.h"
-#include "shell/files/resources_loader.h"
 #include "world/colour/water_generator.h"
+#include "world/needs/assets.h"
 
 namespace world {
 namespace {
@@ -50,7 +50,7 @@ void WaterLayout::OnStart() {
 }
 
 Ref<WaterGenerator> WaterLayout::CreateWater() const {
-    const Asset<Template> water = shell::ResourcesLoader::LoadPrefab("RedWater");
+    const Asset<Template> water = The<Assets>().LoadPrefab("RedWater");
     if (!water) {
         ThrowAbsentReference(typeid(Template));
     }

@@ -3,8 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/type_info.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/flow/game_manager.h"
+#include "world/needs/game_state.h"
+#include "world/needs/sounds.h"
 #include "world/player/fall.h"
 
 namespace world {
@@ -28,9 +28,7 @@ void BaseGoal::Describe(TypeInfo<BaseGoal>& type) {
 }
 
 void BaseGoal::PassLevel() {
-    if (shell::GameManager::Instance) {
-        shell::GameManager::Instance->PassLevel();
-    }
+    The<GameState>().PassLevel();
 }
 
 void BaseGoal::PlayerMove(bool up) {
@@ -48,10 +46,8 @@ void BaseGoal::PlayerMove(bool up) {
 }
 
 void BaseGoal::PlayEntrySound(std::string_view name) {
-    if (shell::AudioManager::Instance) {
-        shell::AudioManager::Instance->StopAll(0.5f);
-    }
-    shell::PlayEffect(name);
+    The<Sounds>().StopAll(0.5f);
+    PlayEffect(name);
 }
 
 Routine BaseGoal::AwaitArrival() {

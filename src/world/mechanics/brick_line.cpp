@@ -2,8 +2,8 @@
 
 #include "engine/core/random.h"
 #include "engine/render/line_renderer.h"
-#include "shell/files/resources_loader.h"
 #include "world/colour/color_manager.h"
+#include "world/needs/assets.h"
 
 namespace world {
 
@@ -16,7 +16,7 @@ void ShapeBrickLine(LineRenderer& line, float length, float width, int pieces) {
 }
 
 void UseBrickMaterial(LineRenderer& line) {
-    line.SetMaterial(shell::ResourcesLoader::LoadMaterial("ColoredBrickMat"));
+    line.SetMaterial(The<Assets>().LoadMaterial("ColoredBrickMat"));
     line.ColorGradient = {};
 }
 

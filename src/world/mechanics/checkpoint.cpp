@@ -2,8 +2,8 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/scene/type_info.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/flow/level_manager.h"
+#include "world/needs/game_state.h"
+#include "world/needs/sounds.h"
 #include "world/player/player.h"
 
 namespace world {
@@ -23,14 +23,9 @@ void Checkpoint::OnStart() {
 }
 
 void Checkpoint::Reach() {
-    shell::LevelManager& level = *The<Scenes>().FindComponent<shell::LevelManager>();
-    level.SetRebornPosition(RebornAt);
-    if (RebornColor == ColorType::Red) {
-        level.SetRebornColorRed();
-    } else {
-        level.SetRebornColorBlack();
-    }
-    shell::PlayEffect("Goal_Appear", 0.4f);
+    The<GameState>().SetReborn(RebornAt,
+                               RebornColor == ColorType::Red ? ColorType::Red : ColorType::Black);
+    PlayEffect("Goal_Appear", 0.4f);
     Start(ReleasePlayer());
     OnReached.Invoke();
 }

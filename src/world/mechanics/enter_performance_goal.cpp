@@ -1,15 +1,15 @@
 #include "world/mechanics/enter_performance_goal.h"
 
 #include "engine/scene/type_info.h"
-#include "shell/flow/game_manager.h"
+#include "world/needs/game_state.h"
 
 namespace world {
 
 REGISTER_COMPONENT(EnterPerformanceGoal);
 
 void EnterPerformanceGoal::OnStart() {
-    const Ref<shell::GameManager> game = shell::GameManager::Instance;
-    if (game && !game->IsPassAll()) {
+    const GameState& game = The<GameState>();
+    if (game.IsRunning() && !game.IsPassAll()) {
         GetNode().SetActive(false);
     }
 }

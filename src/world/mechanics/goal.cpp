@@ -5,9 +5,9 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/type_info.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/flow/game_manager.h"
 #include "world/colour/color_manager.h"
+#include "world/needs/game_state.h"
+#include "world/needs/sounds.h"
 #include "world/player/player.h"
 
 namespace world {
@@ -54,9 +54,9 @@ void Goal::Appear() {
     SetActive(true);
     animator->Play("Goal_Emerge");
     if (goalType == GoalType::PassLevel) {
-        shell::PlayEffect("Goal_Appear", 0.2f);
+        PlayEffect("Goal_Appear", 0.2f);
     } else {
-        shell::PlayEffect("LevelTrigger_0" + std::to_string(Chapter));
+        PlayEffect("LevelTrigger_0" + std::to_string(Chapter));
     }
 }
 
@@ -82,7 +82,7 @@ void Goal::AdmitPlayer() {
     TweenColor(DoorFront, Color::White(), 0.5f);
     Open();
     if (goalType == GoalType::EnterChapter) {
-        shell::PlayEffect("Goal_LevelTrigger");
+        PlayEffect("Goal_LevelTrigger");
     }
 }
 
@@ -126,8 +126,8 @@ Routine Goal::CloseDoorCoroutine() {
 
     if (goalType == GoalType::PassLevel) {
         OnCloseDoorOver.Invoke();
-    } else if (shell::GameManager::Instance) {
-        shell::GameManager::Instance->LoadChapter(Chapter);
+    } else {
+        The<GameState>().LoadChapter(Chapter);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/type_info.h"
-#include "shell/audio/audio_manager.h"
+#include "world/needs/sounds.h"
 #include "world/player/player.h"
 
 namespace world {
@@ -29,7 +29,7 @@ void MidPoint::OnStart() {
 void MidPoint::Appear() {
     GetNode().SetActive(true);
     animator->Play("MidPoint_Appear");
-    shell::PlayEffect("Goal_Appear", 0.2f);
+    PlayEffect("Goal_Appear", 0.2f);
 }
 
 void MidPoint::OnTriggerEnter(Collider& other) {

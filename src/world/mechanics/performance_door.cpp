@@ -3,17 +3,15 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/type_info.h"
-#include "shell/flow/game_manager.h"
+#include "world/needs/game_state.h"
 #include "world/player/player.h"
 
 namespace world {
 
-using shell::GameManager;
-
 REGISTER_COMPONENT(PerformanceDoor);
 
 void PerformanceDoor::OnStart() {
-    if (!GameManager::Instance || !GameManager::Instance->IsPassAll()) {
+    if (!The<GameState>().IsPassAll()) {
         GetNode().SetActive(false);
     }
 }
@@ -22,7 +20,7 @@ void PerformanceDoor::OnTriggerEnter(Collider& other) {
     if (Player::IsTagged(other)) {
         const float outOfView = Camera::Main()->ViewportToWorld({1, 0.5f}).x + 1;
         other.GetNode().GetComponent<Player>()->MoveXTo(
-            outOfView, [] { GameManager::Instance->EnterPerformance(); });
+            outOfView, [] { The<GameState>().EnterPerformance(); });
     }
 }
 

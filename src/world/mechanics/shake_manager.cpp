@@ -5,7 +5,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/template.h"
 #include "engine/scene/type_info.h"
-#include "shell/files/resources_loader.h"
+#include "world/needs/assets.h"
 #include "world/player/player.h"
 
 namespace world {
@@ -28,7 +28,7 @@ void ShakeManager::OnCreate() {
     if (!Instance) {
         Instance = this;
     }
-    shakePrefab = shell::ResourcesLoader::LoadPrefab("Shake");
+    shakePrefab = The<Assets>().LoadPrefab("Shake");
 }
 
 void ShakeManager::Shake(float strength, std::vector<Ref<Node>> shakeObjects) {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/type_info.h"
 #include "engine/ui/canvas_group.h"
-#include "shell/ui/localization_text_manager.h"
+#include "world/needs/words.h"
 #include "world/player/player.h"
 
 namespace world {
@@ -24,8 +24,7 @@ void Caption::Describe(TypeInfo<Caption>& type) {
 }
 
 void Caption::OnLoad() {
-    const auto texts = Line->GetNode().GetComponent<shell::LocalizationTextManager>();
-    texts->textAndKeys.emplace_back().key = Key;
+    The<Words>().KeepTranslated(Line->GetNode(), Key);
 }
 
 void Caption::OnStart() {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/scene/type_info.h"
-#include "shell/audio/audio_controller.h"
+#include "world/needs/sounds.h"
 #include "world/performance/subtitle_text.h"
 #include "world/player/player.h"
 
@@ -32,10 +32,6 @@ void SubtitleManager::Describe(TypeInfo<SubtitleManager>& type) {
     type.Operation("Play", &SubtitleManager::Play);
 }
 
-void SubtitleManager::OnStart() {
-    audioController = The<Scenes>().FindComponent<shell::AudioController>();
-}
-
 void SubtitleManager::Play(std::string_view name) {
     for (const SubtitlePipeline& pipeline : subtitlePipelines) {
         if (pipeline.name == name) {
@@ -51,9 +47,7 @@ Routine SubtitleManager::Run(SubtitlePipeline pipeline) {
     for (const Subtitle& line : pipeline.subtitles) {
         threshold += line.time * speed;
         subtitleText->Appear(line.key);
-        if (audioController) {
-            audioController->PlayBGM(line.audioName);
-        }
+        The<Sounds>().PlaySceneMusic(line.audioName);
         if (line.autoNext) {
             co_await Seconds(line.time);
         } else {

@@ -6,10 +6,6 @@
 
 #include "world/prelude.h"
 
-namespace shell {
-class AudioController;
-}
-
 namespace world {
 
 class Player;
@@ -53,8 +49,6 @@ public:
     /// Starts every pipeline of that name. The last line stays until its text is told to go.
     void Play(std::string_view name);
 
-    void OnStart() override;
-
     Ref<SubtitleText> subtitleText;
     /// A scene without a figure can still play lines that go by the clock.
     Ref<Player> player;
@@ -62,8 +56,6 @@ public:
 
 private:
     Routine Run(SubtitlePipeline pipeline);
-
-    Ref<shell::AudioController> audioController;
 };
 
 }  // namespace world

@@ -4,13 +4,9 @@
 #include "engine/scene/type_info.h"
 #include "engine/ui/rectangle.h"
 #include "engine/ui/text.h"
-#include "shell/flow/game_manager.h"
-#include "shell/ui/localization_manager.h"
-#include "shell/ui/localization_text_manager.h"
+#include "world/needs/words.h"
 
 namespace world {
-
-using shell::GameManager;
 
 REGISTER_COMPONENT(SubtitleText);
 
@@ -36,16 +32,17 @@ void SubtitleText::OnLoad() {
 }
 
 void SubtitleText::OnStart() {
-    const Ref<GameManager> game = GameManager::Instance;
-    if (game) {
+    Words& words = The<Words>();
+    const std::optional<LanguageEnum> language = words.Language();
+    if (language) {
         originalFont = text->GetFont();
         if (!startKey.empty()) {
             currentKey = startKey;
         }
-        game->OnSetLanguage.Add(this, &SubtitleText::SetText);
-        SetText(game->Language());
+        words.OnSetLanguage()->Add(this, &SubtitleText::SetText);
+        SetText(*language);
     }
-    if (!game || startKey.empty()) {
+    if (!language || startKey.empty()) {
         text->SetAlpha(0);
     }
     if (normalSubtitle) {
@@ -72,17 +69,17 @@ void SubtitleText::Disappear() {
     fade = TweenAlpha(text, 0, duration).OnComplete([line = text] { line->SetText(""); });
 }
 
-void SubtitleText::SetText(shell::LanguageEnum language) {
+void SubtitleText::SetText(LanguageEnum language) {
     if (!currentKey.empty()) {
         ShowCurrentKey();
     }
     if (normalSubtitle) {
-        shell::LocalizationTextManager::SetTextFont(*text, originalFont, language);
+        The<Words>().SetFont(*text, originalFont, language);
     }
 }
 
 void SubtitleText::ShowCurrentKey() {
-    text->SetText(GameManager::Instance->localizationManager->GetValue(currentKey));
+    text->SetText(The<Words>().Text(currentKey));
 }
 
 }  // namespace world

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/animation/tween.h"
-#include "shell/ui/language.h"
+#include "world/needs/language.h"
 #include "world/prelude.h"
 
 namespace engine {
@@ -22,7 +22,7 @@ public:
     /// Fades in the text that it holds.
     void Appear();
     void Disappear();
-    void SetText(shell::LanguageEnum language);
+    void SetText(LanguageEnum language);
 
     void OnLoad() override;
     void OnStart() override;

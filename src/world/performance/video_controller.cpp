@@ -4,7 +4,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/type_info.h"
-#include "shell/files/resources_loader.h"
+#include "world/needs/assets.h"
 
 namespace world {
 
@@ -49,7 +49,7 @@ void VideoController::Prepare(VideoSetting& setting) {
     player.OnError.Add(this, [name = setting.ClipName](const std::string& message) {
         base::LogWarning("{} Get Error!ErrorInfo is {}", name, message);
     });
-    player.SetClip(shell::ResourcesLoader::LoadVideo(setting.ClipName));
+    player.SetClip(The<Assets>().LoadVideo(setting.ClipName));
     if (!player.Clip()) {
         base::LogWarning("{} 视频不存在!", setting.ClipName);
         return;

@@ -5,7 +5,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/type_info.h"
 #include "engine/video/video_player.h"
-#include "shell/files/resources_loader.h"
+#include "world/needs/assets.h"
 
 namespace world {
 
@@ -29,7 +29,7 @@ void WaveVideo::OnStart() {
 
 Ref<VideoPlayer> WaveVideo::PreparePlayer(const std::string& name) {
     VideoPlayer& player = VideoObject->AddComponent<VideoPlayer>();
-    player.SetClip(shell::ResourcesLoader::LoadVideo(name));
+    player.SetClip(The<Assets>().LoadVideo(name));
     if (!player.Clip()) {
         base::LogWarning("{} 视频不存在!", name);
         // Transparent, where no texture at all would draw a plain rectangle.

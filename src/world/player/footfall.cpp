@@ -3,8 +3,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/template.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/flow/game_manager.h"
 #include "world/colour/color_manager.h"
 #include "world/colour/water_generator.h"
 #include "world/effects/splash_effect.h"
@@ -13,6 +11,8 @@
 #include "world/mechanics/dividing_part.h"
 #include "world/mechanics/shake_manager.h"
 #include "world/mechanics/switches/object_mover.h"
+#include "world/needs/game_state.h"
+#include "world/needs/sounds.h"
 #include "world/player/stand.h"
 
 namespace world {
@@ -35,7 +35,7 @@ bool StandsBeside(Vec2 figure, const DividingBrick& brick, const DividingPart& p
 }  // namespace
 
 void Footfall::PlayThud(bool isHeavy) {
-    shell::PlayEffect(isHeavy ? "Player_Jump_Heavy" : "Player_Jump_Light");
+    PlayEffect(isHeavy ? "Player_Jump_Heavy" : "Player_Jump_Light");
 }
 
 Footfall::Footfall(Stand& stand)
@@ -79,9 +79,8 @@ Ref<Node> Footfall::YieldingBrick(const Collider& collider) const {
 
 bool Footfall::IsWet() const {
     // In the chapter of water, a dividing brick stands in it and is as wet.
-    const Ref<shell::GameManager> game = shell::GameManager::Instance;
     return onWater ||
-           (onSolid && onDividingPart && !brick && game && game->IsAtChapter(WaterChapter));
+           (onSolid && onDividingPart && !brick && The<GameState>().IsAtChapter(WaterChapter));
 }
 
 void Footfall::Land() {
@@ -129,7 +128,7 @@ void Footfall::Splash(float height, bool isLanding) const {
         splash->DestroyAfter(SplashSeconds);
     }
     ColorManager::Instance->Wave(player.GetNode().Position(), height);
-    shell::PlayEffect(isLanding ? "Player_Jump_Down_Water" : "Player_Jump_Water");
+    PlayEffect(isLanding ? "Player_Jump_Down_Water" : "Player_Jump_Water");
 }
 
 }  // namespace world

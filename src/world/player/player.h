@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/project.h"
-#include "shell/input/input_detector.h"
+#include "world/player/input_detector.h"
 #include "world/prelude.h"
 
 namespace engine {
@@ -123,7 +123,7 @@ public:
     Vec2 downOverlapOffset{0, -0.5f};
     Vec2 downOverlapSize{0.45f, 0.3f};
 
-    shell::InputDetector inputDetector;
+    InputDetector inputDetector;
     Ref<Animator> animator;
     Ref<RigidBody> playerRigidbody;
     Ref<Collider> playerCollider;

@@ -39,7 +39,7 @@ void PlayerMoveFront::OnFrame() {
     if (!active) {
         return;
     }
-    const shell::InputDetector& input = player->inputDetector;
+    const InputDetector& input = player->inputDetector;
     const bool isWalking = input.HorizontalRawRealValue() > 0 || input.VerticalRawRealValue() > 0;
     if (isWalking && !std::exchange(firstMove, true)) {
         OnFirstMove.Invoke();

@@ -5,8 +5,8 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/template.h"
 #include "engine/scene/type_info.h"
-#include "shell/audio/audio_manager.h"
 #include "world/colour/color_manager.h"
+#include "world/needs/sounds.h"
 #include "world/player/fall.h"
 #include "world/player/footfall.h"
 #include "world/player/raycaster.h"
@@ -90,7 +90,7 @@ void Stand::SoundSteps() {
     }
     if (moveTime > player->moveAudioTime) {
         moveTime = 0;
-        shell::PlayEffect("Player_Walk", 0.8f);
+        PlayEffect("Player_Walk", 0.8f);
     }
 }
 

@@ -33,6 +33,8 @@ public:
         return NodeAt(path)->GetComponent<T>();
     }
 
+    engine::Services& Services() { return app->GetServices(); }
+
     LogCapture log;
 
 private:

@@ -3,8 +3,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/type_info.h"
-#include "shell/flow/game_manager.h"
 #include "world/camera/cameras_controller.h"
+#include "world/needs/words.h"
 #include "world/performance/level_director.h"
 
 namespace world {
@@ -36,14 +36,15 @@ void CoverSpotTextureController::OnStart() {
     The<Graphics>().Globals().SetTexture("_CoverSpotTexture", spotCamera->TargetTexture);
     spotCamera->Replacement = {ReplaceShader, "RenderType"};
     spotCamera->SetEnabled(false);
-    if (const Ref<shell::GameManager> game = shell::GameManager::Instance) {
-        UseMarginsOf(game->Language());
-        game->OnSetLanguage.Add(this, &CoverSpotTextureController::UseMarginsOf);
+    Words& words = The<Words>();
+    if (const std::optional<LanguageEnum> language = words.Language()) {
+        UseMarginsOf(*language);
+        words.OnSetLanguage()->Add(this, &CoverSpotTextureController::UseMarginsOf);
     }
     ResetCoverSpot();
 }
 
-void CoverSpotTextureController::UseMarginsOf(shell::LanguageEnum language) {
+void CoverSpotTextureController::UseMarginsOf(LanguageEnum language) {
     for (const AdditionalLgSetting& setting : lgSettings) {
         if (setting.language == language) {
             LeftThreshold = setting.LeftThreshold;

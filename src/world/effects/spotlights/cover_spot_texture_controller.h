@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/ui/language.h"
+#include "world/needs/language.h"
 #include "world/prelude.h"
 
 namespace engine {
@@ -20,7 +20,7 @@ class LevelDirector;
 struct AdditionalLgSetting {
     static void Describe(TypeInfo<AdditionalLgSetting>& type);
 
-    shell::LanguageEnum language = shell::LanguageEnum::en_us;
+    LanguageEnum language = LanguageEnum::en_us;
     float LeftThreshold = 0;
     float RightThreshold = 0;
 };
@@ -50,7 +50,7 @@ public:
     std::string NextPipeline;
 
 private:
-    void UseMarginsOf(shell::LanguageEnum language);
+    void UseMarginsOf(LanguageEnum language);
 
     bool leftCompleted = false;
     bool rightCompleted = false;

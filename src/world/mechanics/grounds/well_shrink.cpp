@@ -2,9 +2,9 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/type_info.h"
-#include "shell/audio/audio_manager.h"
 #include "world/mechanics/map_tool.h"
 #include "world/mechanics/pills/pill_sound_manager.h"
+#include "world/needs/sounds.h"
 
 namespace world {
 namespace {
@@ -47,8 +47,7 @@ void WellShrink::OnFrame() {
 
     const Ref<PillSoundManager> pills = PillSoundManager::Instance();
     if (pills && pills->SoundObj) {
-        shell::AudioManager::SetVolume(pills->SoundObj,
-                                       Lerp(MaxAudioVolumn, MinAudioVolumn, climbed));
+        The<Sounds>().SetVolume(pills->SoundObj, Lerp(MaxAudioVolumn, MinAudioVolumn, climbed));
     }
 }
 

@@ -1,7 +1,7 @@
 #include "world/mechanics/pills/pill_sound_manager.h"
 
 #include "engine/scene/type_info.h"
-#include "shell/audio/audio_manager.h"
+#include "world/needs/sounds.h"
 
 namespace world {
 
@@ -21,8 +21,8 @@ void PillSoundManager::OnStart() {
 }
 
 void PillSoundManager::PlayUnlessPlaying() {
-    if (!IsPlaying && shell::AudioManager::Instance) {
-        SoundObj = shell::PlayEffect("PillSound");
+    if (!IsPlaying && The<Sounds>().IsOn()) {
+        SoundObj = PlayEffect("PillSound");
         IsPlaying = true;
     }
 }

@@ -2,10 +2,6 @@
 
 #include "world/prelude.h"
 
-namespace shell {
-class AudioPlayerObject;
-}
-
 namespace world {
 
 /// Keeps a pile of pills to one rattle at a time. A scene's second one removes its node.
@@ -23,7 +19,7 @@ public:
     float SoundTime = 0;
     bool IsPlaying = false;
     /// The last rattle, for as long as it sounds.
-    Ref<shell::AudioPlayerObject> SoundObj;
+    Ref<Component> SoundObj;
 
 private:
     static inline Ref<PillSoundManager> instance;

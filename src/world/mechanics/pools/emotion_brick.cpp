@@ -8,8 +8,8 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/type_info.h"
-#include "shell/files/resources_loader.h"
 #include "world/colour/color_manager.h"
+#include "world/needs/assets.h"
 #include "world/player/player.h"
 
 namespace world {
@@ -67,7 +67,7 @@ void EmotionBrick::Describe(TypeInfo<EmotionBrick>& type) {
 
 void EmotionBrick::OnCreate() {
     if (lineRenderer) {
-        lineRenderer->SetMaterial(shell::ResourcesLoader::LoadMaterial("EmotionBrickMat"));
+        lineRenderer->SetMaterial(The<Assets>().LoadMaterial("EmotionBrickMat"));
         Material& material = lineRenderer->OwnMaterial();
         material.SetFloat("_NoiseLayer", material.GetFloat("_NoiseLayer") / Length);
         material.SetFloats("_Size", {Length, Width});

@@ -6,10 +6,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type_info.h"
-#include "shell/audio/audio_manager.h"
 #include "world/colour/color_manager.h"
 #include "world/mechanics/pools/emotion_brick.h"
 #include "world/mechanics/pools/emotion_pool_porpotion_operator.h"
+#include "world/needs/sounds.h"
 #include "world/performance/calming_beat.h"
 
 namespace world {
@@ -22,15 +22,13 @@ constexpr float WaveStepSeconds = 0.5f;
 constexpr float DroppedPosition = 0.25f;
 
 void StartHum(float volume) {
-    if (shell::AudioManager::Instance) {
-        shell::AudioManager::Instance->PlaySound(Hum, volume, true);
-    }
+    The<Sounds>().Play(Hum, volume, true);
 }
 
 void StopHum() {
     // A change of scene has stopped every sound already.
-    if (shell::AudioManager::Instance && shell::AudioManager::Instance->IsPlaying(Hum)) {
-        shell::AudioManager::Instance->Stop(Hum, 0.5f);
+    if (The<Sounds>().IsPlaying(Hum)) {
+        The<Sounds>().Stop(Hum, 0.5f);
     }
 }
 
@@ -151,7 +149,7 @@ void EmotionPool::MoveCycle() {
     if (!HasPresets()) {
         return;
     }
-    shell::PlayEffect(IsNextDecrease() ? "EmotionPool_Black" : "EmotionPool_Red");
+    PlayEffect(IsNextDecrease() ? "EmotionPool_Black" : "EmotionPool_Red");
     const int next = NextIndex();
     CycleDirection = next - PositionIndex;
     PositionIndex = next;
@@ -193,7 +191,7 @@ void EmotionPool::Rotate(int direction) {
     for (const Ref<EmotionBrick>& brick : emotionBricks) {
         TurnByQuarters(brick->GetNode(), direction);
     }
-    shell::PlayEffect("EmotionPool_Rotate");
+    PlayEffect("EmotionPool_Rotate");
 }
 
 void EmotionPool::RotateCycle(int direction) {
@@ -204,7 +202,7 @@ void EmotionPool::RotateCycle(int direction) {
 void EmotionPool::Appear() {
     MuteAppear();
     StartHum(0.5f);
-    shell::PlayEffect("EmotionPool_Appear");
+    PlayEffect("EmotionPool_Appear");
 }
 
 void EmotionPool::Disappear() {

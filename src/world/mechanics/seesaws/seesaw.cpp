@@ -6,11 +6,11 @@
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/type_info.h"
-#include "shell/audio/audio_manager.h"
 #include "world/colour/color_manager.h"
 #include "world/mechanics/seesaws/seesaw_size_controller.h"
 #include "world/mechanics/wheels/colored_wheel.h"
 #include "world/mechanics/wheels/stuck_collider.h"
+#include "world/needs/sounds.h"
 #include "world/player/player.h"
 
 namespace world {
@@ -122,7 +122,7 @@ void Seesaw::SetTargetAngle(float value) {
     const float before = std::exchange(targetAngle, value);
     // A changing amplitude moves the target in every frame, and would pile up a sound for each.
     if (value != before && !mute && (damping.IsDone() || value * before < 0)) {
-        shell::PlayEffect(value < before ? "Seesaw_Rotate_Clock" : "Seesaw_Rotate_AntiClock");
+        PlayEffect(value < before ? "Seesaw_Rotate_Clock" : "Seesaw_Rotate_AntiClock");
     }
 }
 
@@ -151,7 +151,7 @@ void Seesaw::OnTriggerEnter(Collider& other) {
     }
     const bool isClockwise = targetAngle > 0;
     struck.GetComponent<StuckCollider>()->coloredWheel->ForceRotate(isClockwise ? 1 : -1);
-    shell::PlayEffect(isClockwise ? "Wheel_Rotate_01" : "Wheel_Rotate_02");
+    PlayEffect(isClockwise ? "Wheel_Rotate_01" : "Wheel_Rotate_02");
 }
 
 void Seesaw::DampTo(float amplitude, float duration) {
@@ -161,7 +161,7 @@ void Seesaw::DampTo(float amplitude, float duration) {
 
 void Seesaw::Appear() {
     MuteAppear();
-    shell::PlayEffect("Seesaw_Appear");
+    PlayEffect("Seesaw_Appear");
 }
 
 void Seesaw::Disappear() {

@@ -8,9 +8,9 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/type_info.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/ui/panel_manager.h"
 #include "world/mechanics/switches/operator_collider.h"
+#include "world/needs/game_state.h"
+#include "world/needs/sounds.h"
 #include "world/player/player.h"
 
 namespace world {
@@ -98,10 +98,10 @@ void Operator::OnFrame() {
 }
 
 bool Operator::IsTapped() const {
-    const Ref<shell::PanelManager> panels = shell::PanelManager::Instance;
+    const bool reachesLevel = The<GameState>().PointerReachesLevel();
     // Any finger counts, since the first may be resting on the joystick.
     return std::ranges::any_of(The<Input>().Pointer().Events(), [&](const PointerInput& event) {
-        return event.kind == PointerInput::Kind::Down && panels && !panels->IsPointerOverEntity() &&
+        return event.kind == PointerInput::Kind::Down && reachesLevel &&
                std::ranges::count(SwitchesAt(event.position), OperatorCollider) > 0;
     });
 }
@@ -126,7 +126,7 @@ void Operator::Operate(bool check) {
         }
     }
     OperatorCollider->SetTrigger("Operate");
-    shell::PlayEffect("Operator_Click");
+    PlayEffect("Operator_Click");
     if (Disposable) {
         GetNode().DestroyAfter(Delay);
     }
@@ -158,7 +158,7 @@ void Operator::OnTriggerExit(Collider& other) {
 
 void Operator::Appear() {
     MuteAppear();
-    shell::PlayEffect("Operator_Appear");
+    PlayEffect("Operator_Appear");
 }
 
 void Operator::MuteAppear() {

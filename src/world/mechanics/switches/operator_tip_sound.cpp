@@ -1,8 +1,8 @@
 #include "world/mechanics/switches/operator_tip_sound.h"
 
 #include "engine/scene/type_info.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/flow/game_manager.h"
+#include "world/needs/game_state.h"
+#include "world/needs/sounds.h"
 
 namespace world {
 
@@ -13,9 +13,9 @@ void OperatorTipSound::Describe(TypeInfo<OperatorTipSound>& type) {
 }
 
 void OperatorTipSound::PlaySound() {
-    const Ref<shell::GameManager> game = shell::GameManager::Instance;
-    if (game && !game->IsLoading()) {
-        shell::PlayEffect("Operator_Tip");
+    const GameState& game = The<GameState>();
+    if (game.IsRunning() && !game.IsLoading()) {
+        PlayEffect("Operator_Tip");
     }
 }
 

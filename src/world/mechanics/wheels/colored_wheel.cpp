@@ -8,11 +8,11 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/scene/type_info.h"
-#include "shell/audio/audio_manager.h"
 #include "world/mechanics/paddle.h"
 #include "world/mechanics/wheels/stuck_collider.h"
 #include "world/mechanics/wheels/wheel_audio.h"
 #include "world/mechanics/wheels/wheel_axis.h"
+#include "world/needs/sounds.h"
 
 namespace world {
 namespace {
@@ -194,7 +194,7 @@ void ColoredWheel::Appear() {
             FadeIn(sprite, AppearSeconds);
         }
     }
-    shell::PlayEffect("Wheel_Appear");
+    PlayEffect("Wheel_Appear");
 }
 
 void ColoredWheel::FadeAppear(float duration) {

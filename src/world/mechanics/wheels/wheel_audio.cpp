@@ -1,7 +1,7 @@
 #include "world/mechanics/wheels/wheel_audio.h"
 
 #include "engine/scene/type_info.h"
-#include "shell/audio/audio_manager.h"
+#include "world/needs/sounds.h"
 
 namespace world {
 namespace {
@@ -33,19 +33,19 @@ void WheelAudio::SetCurrentStep(int step) {
 }
 
 void WheelAudio::NextStep() {
-    shell::PlayEffect(RotateAudioName());
+    PlayEffect(RotateAudioName());
     SetCurrentStep(currentStep + 1);
 }
 
 void WheelAudio::StepCycle() {
-    shell::PlayEffect(RotateAudioName());
+    PlayEffect(RotateAudioName());
     SetCurrentStep(currentStep + (cycleFlag ? 1 : -1));
     cycleFlag = !cycleFlag;
 }
 
 void WheelAudio::OnFrame() {
     if (stuckFlag && !stuckClearFlag) {
-        shell::PlayEffect(StuckAudioName());
+        PlayEffect(StuckAudioName());
         stuckClearFlag = true;
         if (stepBackFlag) {
             SetCurrentStep(currentStep + stepBack);

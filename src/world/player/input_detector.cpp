@@ -1,10 +1,10 @@
-#include "shell/input/input_detector.h"
+#include "world/player/input_detector.h"
 
 #include "engine/input/input.h"
-#include "shell/input/mobile_input_system.h"
+#include "world/needs/touch_input.h"
 #include "world/player/player.h"
 
-namespace shell {
+namespace world {
 
 bool InputDetector::Cancel() {
     return The<Input>().WentDown("Cancel");
@@ -17,22 +17,19 @@ bool InputDetector::IsJoystickDetected() {
 void InputDetector::UpdateInput() {
     JumpPressCheck();
     OperatePressCheck();
-    const Ref<MobileInputSystem> touch = MobileInputSystem::Instance;
     const float horizontal =
-        The<Input>().Axis("Horizontal") + (touch ? glm::sign(touch->MoveHorizontal()) : 0);
+        The<Input>().Axis("Horizontal") + glm::sign(The<TouchInput>().MoveHorizontal());
     horizontalRaw = ReverseControl ? -horizontal : horizontal;
 }
 
 void InputDetector::JumpPressCheck() {
-    const Ref<MobileInputSystem> touch = MobileInputSystem::Instance;
-    pressJump = The<Input>().IsHeld("Jump") || (touch && touch->IsJump());
+    pressJump = The<Input>().IsHeld("Jump") || The<TouchInput>().IsJump();
     pressJumpDown = pressJump && !pressJumpDownFlag;
     pressJumpDownFlag = pressJump;
 }
 
 void InputDetector::OperatePressCheck() {
-    const Ref<MobileInputSystem> touch = MobileInputSystem::Instance;
-    pressOperate = The<Input>().IsHeld("Operate") || (touch && touch->IsOperate());
+    pressOperate = The<Input>().IsHeld("Operate") || The<TouchInput>().IsOperate();
     pressOperateDown = pressOperate && !pressOperateDownFlag;
     pressOperateDownFlag = pressOperate;
 }
@@ -63,4 +60,4 @@ float InputDetector::VerticalRawRealValue() const {
     return The<Input>().Axis("Vertical");
 }
 
-}  // namespace shell
+}  // namespace world

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "shell/prelude.h"
+#include "world/prelude.h"
 
 namespace world {
-class Player;
-}
 
-namespace shell {
+class Player;
 
 /// The figure's view of the keys, the gamepad and the on-screen controls: sampled once in every
 /// physics step, and filtered by what the figure may do at the moment of asking.
@@ -49,4 +47,4 @@ private:
     float horizontalRaw = 0;
 };
 
-}  // namespace shell
+}  // namespace world

@@ -1,11 +1,11 @@
-#include "shell/ui/language.h"
+#include "world/needs/language.h"
 
 #include "engine/scene/value.h"
 
-namespace shell {
+namespace world {
 
 std::string LanguageName(LanguageEnum language) {
     return engine::EnumName(language);
 }
 
-}  // namespace shell
+}  // namespace world

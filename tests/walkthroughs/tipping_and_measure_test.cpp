@@ -23,7 +23,9 @@ TEST(TippingAndMeasure, AFallLeavesTheLevelPassable) {
         /// What leads from the checkpoint back into the walkthrough.
         std::string recovery;
     } cases[] = {
-        {"Level4-1", "until Player:x > 15.5\n", "hold right\nuntil Player:x > 15.5"},
+        {"Level4-1", "until Player:x > 25.5\n",
+         "tap jump\nuntil Turn:Seesaw.angle == 30\nhold right\nuntil Player:x > 19.3\ntap jump\n"
+         "until Player:x > 25.5"},
         {"Level4-2", "until Player:x > 34.6\n", "hold right\nuntil Player:x > 34.6"},
         {"Level5-1", "until Player:x > 64.7\n",
          "tap jump\nuntil Player.IsStand == true\nhold right\nuntil Player:x > 64.7"},

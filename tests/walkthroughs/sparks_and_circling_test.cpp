@@ -1,5 +1,6 @@
-// The two ways into Level3-2: with its opening, and without.
+// The rings of Level2-2, and the two ways into Level3-2: with its opening, and without.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "support/game/playtest.h"
@@ -8,6 +9,39 @@
 namespace {
 
 using support::WayToTheDoor;
+
+// A ring that is still turning ignores the next signal, and one lost turn leaves the row in a state
+// that pairs of turns can never mend. So the rings turn faster than a figure gets from one switch
+// to the next, even when it goes as quickly as it can.
+TEST(SparksAndCircling, TwoSwitchesOfLevel2_2PulledAtOnceBothTurnTheRingTheyShare) {
+    const struct {
+        std::string first, second, shared;
+        double firstX;
+        std::string way;
+        int rotation;
+    } cases[] = {
+        {"NearSwitch", "MiddleSwitch", "SecondRing", 11, "right", 180},
+        {"MiddleSwitch", "ThirdSwitch", "ThirdRing", 14, "right", 0},
+        {"ThirdSwitch", "FarSwitch", "FourthRing", 17, "right", 180},
+        {"FarSwitch", "ThirdSwitch", "FourthRing", 20, "left", 180},
+    };
+    for (const auto& [first, second, shared, firstX, way, rotation] : cases) {
+        SCOPED_TRACE(first + " and " + second);
+        support::Playtest game;
+        game.Play(fmt::format(R"(
+            start Level2-2
+            call Player:at [{}, 2.7]
+            until {}:Operator.IsReady == true
+            tap operate
+            hold {}
+            until {}:Operator.IsReady == true
+            release {}
+            tap operate
+            wait 1
+            expect {}:rotation == {})",
+                              firstX, first, way, second, way, shared, rotation));
+    }
+}
 
 TEST(SparksAndCircling, TheDoorOfLevel3_1LeadsIntoTheOpeningAndOnToAPassableLevel) {
     support::Playtest game;

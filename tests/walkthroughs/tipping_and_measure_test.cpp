@@ -23,10 +23,14 @@ TEST(TippingAndMeasure, AFallLeavesTheLevelPassable) {
         /// What leads from the checkpoint back into the walkthrough.
         std::string recovery;
     } cases[] = {
-        {"Level4-1", "until Player:x > 15.5\n", "hold right\nuntil Player:x > 15.5"},
+        {"Level4-1", "until Player:x > 25.5\n",
+         "tap jump\nuntil Turn:Seesaw.angle == 30\nhold right\nuntil Player:x > 19.3\ntap jump\n"
+         "until Player:x > 25.5"},
         {"Level4-2", "until Player:x > 34.6\n", "hold right\nuntil Player:x > 34.6"},
         {"Level5-1", "until Player:x > 64.7\n",
          "tap jump\nuntil Player.IsStand == true\nhold right\nuntil Player:x > 64.7"},
+        {"Level5-2", "until Player:x > 40.5\n", "hold right\nuntil Player:x > 40.5"},
+        {"Level5-2", "until Player:x > 60\n", "hold right\nuntil Player:x > 60"},
         {"Level5-2", "until Player:x > 86.1\n", "hold right\nuntil Player:x > 86.1"},
         {"Level5-2", "until EmotionPool.DividePosition == 0.25\n",
          "tap jump\nuntil Player.IsStand == true"},
@@ -79,6 +83,7 @@ TEST(TippingAndMeasure, TheHollowOfLevel5_2SweepsAlongAFigureThatStandsStill) {
     support::Playtest game;
     game.Play(R"(
         start Level5-2
+        call Passage:Animator.Play ThereAndBack
         call Player:at [44.8, -1.4]
         until Passage:x > 54
         expect Player:x > 52

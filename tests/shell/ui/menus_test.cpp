@@ -347,7 +347,8 @@ TEST_F(Menus, ADeveloperCanSkipToTheEndingAndLeaveItForTheChapters) {
                  expect MainMenuPanel:exists == false
                  expect MenuOptionPanelMobile:exists == false
                  expect GameManager.QuitFlag == false
-                 click PauseButton
+                 expect PauseButton:active == false
+                 tap cancel
                  wait 0.1
                  click ToChapters
                  wait 0.3

@@ -111,7 +111,40 @@ TEST_F(PassportInTheGame, ANewcomerComesBySmsAndGivesARealNameOnceTheServiceIsBa
     TryAgain();
     SubmitIdentity();
     ExpectMainMenuOf("13800000001");
+
+    // Its phone is bound, and shown masked as the code step showed it.
+    game.Play(R"(until GameManager.IsLoading == false
+                 wait 0.5
+                 click Option
+                 click Option
+                 wait 0.6
+                 click SwitchAccount
+                 wait 0.5
+                 expect AcountDropdown/Label:Text.Text == 138****0001)");
+    Click("UserCenter", "BottomPanel/SecurityCenter");
+    game.Play(R"(expect BindPhoneButton:active == false
+                 expect PhoneInfoItem:active == true)");
+    EXPECT_EQ(game.Query("InfoPanel/AccountText:Text.Text"), "账号：138****0001");
     ExpectNoSecretWritten();
+}
+
+TEST_F(PassportInTheGame, SwitchingTheAccountOffersTheSavedOnesAndANewOne) {
+    LogInByPassword({});
+    ExpectMainMenuOf("ann");
+    game.Play(R"(until GameManager.IsLoading == false
+                 wait 0.5
+                 click Option
+                 click Option
+                 wait 0.6
+                 click SwitchAccount
+                 wait 0.5
+                 expect GameManager.LoginSuccssfully == false
+                 expect /VTRootCanvas/VTUserCenterPanel:active == true
+                 expect AcountDropdown/Label:Text.Text == ann)");
+    Click("UserCenter", "BottomPanel/OtherAccountLogin");
+    game.Play(R"(wait 1
+                 expect /VTRootCanvas/VTLoginPanel:active == true
+                 expect GameManager.LoginSuccssfully == false)");
 }
 
 TEST_F(PassportInTheGame, AfterAFailedFaceCheckTheNextTapAsksAgain) {

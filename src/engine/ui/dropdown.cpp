@@ -118,8 +118,12 @@ int Dropdown::Clamped(int index) const {
 
 void Dropdown::ShowCaption() {
     if (Caption) {
-        Caption->SetText(options.empty() ? "" : options[value]);
+        Caption->SetText(options.empty() ? "" : Shown(value));
     }
+}
+
+std::string Dropdown::Shown(int index) const {
+    return ShowOption ? ShowOption(options[index]) : options[index];
 }
 
 /// Takes the clicks that miss the entries, wherever on the screen they fall.
@@ -133,7 +137,7 @@ void Dropdown::AddBlocker() {
 Ref<Button> Dropdown::AddItem(int index) {
     const Ref<Node> item = Item->Instantiate(list);
     item->SetName("Item" + std::to_string(index));
-    item->GetComponentInChildren<Text>()->SetText(options[index]);
+    item->GetComponentInChildren<Text>()->SetText(Shown(index));
 
     Rectangle& rectangle = Rectangle::Of(*item);
     itemSize = rectangle.Size();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ public:
     Asset<Template> Item;
     Color ListColor = Color::Black();
     int Columns = 1;
+    /// How an option is worded in the caption and the list, when not as it stands.
+    std::function<std::string(const std::string&)> ShowOption;
     Event<int> Changed;
     SceneEvent OnChanged;
 
@@ -54,6 +57,7 @@ private:
     int RowCount() const;
     int Clamped(int index) const;
     void ShowCaption();
+    std::string Shown(int index) const;
     void AddBlocker();
     Ref<Button> AddItem(int index);
     void PlaceList(Vec2 size);

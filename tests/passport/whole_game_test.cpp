@@ -79,6 +79,17 @@ protected:
             until scene == MainMenu)");
     }
 
+    /// From the main menu, when it has come into view.
+    void SwitchAccountInTheSettings() {
+        game.Play(R"(until GameManager.IsLoading == false
+                     wait 0.5
+                     click Option
+                     click Option
+                     wait 0.6
+                     click SwitchAccount
+                     wait 0.5)");
+    }
+
     /// Quits, and searches the log and every file.
     void ExpectNoSecretWritten() {
         const std::string token = VantorelAccountData::Instance().token;
@@ -113,14 +124,8 @@ TEST_F(PassportInTheGame, ANewcomerComesBySmsAndGivesARealNameOnceTheServiceIsBa
     ExpectMainMenuOf("13800000001");
 
     // Its phone is bound, and shown masked as the code step showed it.
-    game.Play(R"(until GameManager.IsLoading == false
-                 wait 0.5
-                 click Option
-                 click Option
-                 wait 0.6
-                 click SwitchAccount
-                 wait 0.5
-                 expect AcountDropdown/Label:Text.Text == 138****0001)");
+    SwitchAccountInTheSettings();
+    game.Play("expect AcountDropdown/Label:Text.Text == 138****0001");
     Click("UserCenter", "BottomPanel/SecurityCenter");
     game.Play(R"(expect BindPhoneButton:active == false
                  expect PhoneInfoItem:active == true)");
@@ -131,14 +136,8 @@ TEST_F(PassportInTheGame, ANewcomerComesBySmsAndGivesARealNameOnceTheServiceIsBa
 TEST_F(PassportInTheGame, SwitchingTheAccountOffersTheSavedOnesAndANewOne) {
     LogInByPassword({});
     ExpectMainMenuOf("ann");
-    game.Play(R"(until GameManager.IsLoading == false
-                 wait 0.5
-                 click Option
-                 click Option
-                 wait 0.6
-                 click SwitchAccount
-                 wait 0.5
-                 expect GameManager.LoginSuccssfully == false
+    SwitchAccountInTheSettings();
+    game.Play(R"(expect GameManager.LoginSuccssfully == false
                  expect /VTRootCanvas/VTUserCenterPanel:active == true
                  expect AcountDropdown/Label:Text.Text == ann)");
     Click("UserCenter", "BottomPanel/OtherAccountLogin");

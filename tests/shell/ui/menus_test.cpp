@@ -87,6 +87,21 @@ TEST_P(MenusByKeys, TheLinksHaveNeighboursAndTheLanguagesLieInsideTheSettings) {
     }
 }
 
+TEST_P(MenusByKeys, TheSelectionOutlastsTheFullScreenToggleAndTheMouse) {
+    Start("MainMenu");
+    Tap({"up", "submit", "down", "down", "left", "left"});
+    const std::string full = game.Query("GameManager.FullScreen");
+    Tap({"submit"});
+    game.Play(R"(expect FullScreen:Toggle.IsSelected == true
+                 hover MenuOptionPanelMobile
+                 wait 0.1
+                 hover Title
+                 wait 0.1)");
+    EXPECT_NE(game.Query("GameManager.FullScreen"), full);
+    Tap({"submit"});
+    EXPECT_EQ(game.Query("GameManager.FullScreen"), full);
+}
+
 TEST_P(MenusByKeys, QuitOnlyAfterTheQuestionIsAnsweredWithYes) {
     Start("MainMenu");
     game.Play("call GameManager.EnableZRSDKLogin false");

@@ -139,7 +139,10 @@ TEST_F(PassportInTheGame, SwitchingTheAccountOffersTheSavedOnesAndANewOne) {
     SwitchAccountInTheSettings();
     game.Play(R"(expect GameManager.LoginSuccssfully == false
                  expect /VTRootCanvas/VTUserCenterPanel:active == true
-                 expect AcountDropdown/Label:Text.Text == ann)");
+                 expect AcountDropdown/Label:Text.Text == ann
+                 wait 0.6
+                 expect Option:MenuButton.IsSelected == false
+                 expect Start:MenuButton.IsSelected == false)");
     Click("UserCenter", "BottomPanel/OtherAccountLogin");
     game.Play(R"(wait 1
                  expect /VTRootCanvas/VTLoginPanel:active == true

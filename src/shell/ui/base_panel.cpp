@@ -39,16 +39,15 @@ void BasePanel::PanelExit() {
     OnExit();
 }
 
-/// A panel that comes to the front keeps a selection that lies within it, and otherwise selects its
-/// default: whoever plays by keys always has a control to act on.
+/// A panel that comes to the front with nothing selected selects its default: whoever plays by keys
+/// always has a control to act on. A selection elsewhere, as in a window over the panel, stays.
 void BasePanel::SetActive(bool value) {
     active = value;
     if (!active) {
         return;
     }
     EventSystem& events = The<EventSystem>();
-    const Ref<Node> selected = events.Selected();
-    if (selected && selected->IsOrIsBelow(GetNode())) {
+    if (events.Selected()) {
         return;
     }
     if (DefaultSelectable && DefaultSelectable->IsInteractable()) {

@@ -43,6 +43,8 @@ TEST(AndroidLaunch, LeavingALevelFromThePausePanelIsReportedAsAFailure) {
                  click PauseButton
                  wait 0.3
                  click ToTitle
+                 wait 0.3
+                 click LeaveLevelPanel/Accept
                  until scene == MainMenu)");
     EXPECT_THAT(support::TakeJavaCalls(),
                 Contains(HasSubstr("trackMissionFail[Level1-1, Level1-1, 1, 100]")));

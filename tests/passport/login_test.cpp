@@ -62,6 +62,16 @@ TEST_F(PassportLogin, BySmsAndThenByTheSavedToken) {
     ExpectKeptSecret(host.token);
 }
 
+// A phone number names the account everywhere as the code step names the phone.
+TEST_F(PassportLogin, ANewcomersPhoneIsMaskedInTheWelcomeAsInTheCodeStep) {
+    Login();
+    AskForCode("13800000009");
+    EXPECT_EQ(TextOf("TipsPlane/TipsText"), "验证码已发送至 138****0009");
+    Type(Service().LastCode().code);
+    EXPECT_EQ(TextOf("LoginTipText"), "138****0009，欢迎您");
+    EXPECT_EQ(Service().FindAccount("13800000009").value().boundPhone, "13800000009");
+}
+
 TEST_F(PassportLogin, TheSavedTokenIsLeftAloneOnRequestAndDroppedWhenRefused) {
     Login();
     LoginBySms();

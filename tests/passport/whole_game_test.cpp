@@ -79,6 +79,17 @@ protected:
             until scene == MainMenu)");
     }
 
+    /// From the main menu, when it has come into view.
+    void SwitchAccountInTheSettings() {
+        game.Play(R"(until GameManager.IsLoading == false
+                     wait 0.5
+                     click Option
+                     click Option
+                     wait 0.6
+                     click SwitchAccount
+                     wait 0.5)");
+    }
+
     /// Quits, and searches the log and every file.
     void ExpectNoSecretWritten() {
         const std::string token = VantorelAccountData::Instance().token;
@@ -111,7 +122,31 @@ TEST_F(PassportInTheGame, ANewcomerComesBySmsAndGivesARealNameOnceTheServiceIsBa
     TryAgain();
     SubmitIdentity();
     ExpectMainMenuOf("13800000001");
+
+    // Its phone is bound, and shown masked as the code step showed it.
+    SwitchAccountInTheSettings();
+    game.Play("expect AcountDropdown/Label:Text.Text == 138****0001");
+    Click("UserCenter", "BottomPanel/SecurityCenter");
+    game.Play(R"(expect BindPhoneButton:active == false
+                 expect PhoneInfoItem:active == true)");
+    EXPECT_EQ(game.Query("InfoPanel/AccountText:Text.Text"), "账号：138****0001");
     ExpectNoSecretWritten();
+}
+
+TEST_F(PassportInTheGame, SwitchingTheAccountOffersTheSavedOnesAndANewOne) {
+    LogInByPassword({});
+    ExpectMainMenuOf("ann");
+    SwitchAccountInTheSettings();
+    game.Play(R"(expect GameManager.LoginSuccssfully == false
+                 expect /VTRootCanvas/VTUserCenterPanel:active == true
+                 expect AcountDropdown/Label:Text.Text == ann
+                 wait 0.6
+                 expect Option:MenuButton.IsSelected == false
+                 expect Start:MenuButton.IsSelected == false)");
+    Click("UserCenter", "BottomPanel/OtherAccountLogin");
+    game.Play(R"(wait 1
+                 expect /VTRootCanvas/VTLoginPanel:active == true
+                 expect GameManager.LoginSuccssfully == false)");
 }
 
 TEST_F(PassportInTheGame, AfterAFailedFaceCheckTheNextTapAsksAgain) {

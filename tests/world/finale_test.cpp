@@ -63,6 +63,8 @@ TEST(Finale, LeavingAtAnyMomentCarriesNothingIntoTheNextScene) {
         game.Play(R"(tap cancel
                      wait 1
                      click ToChapters
+                     wait 0.3
+                     click LeaveLevelPanel/Accept
                      until scene == ChooseLevel
                      until GameManager.IsLoading == false
                      wait 2

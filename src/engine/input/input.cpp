@@ -66,6 +66,10 @@ bool Input::WentDown(Key key) const {
     return StateOf({Device::Key, static_cast<int>(key)}).WentDown();
 }
 
+bool Input::AnyControlWentDown() const {
+    return std::ranges::any_of(states, [](const auto& entry) { return entry.second.WentDown(); });
+}
+
 void Input::UseGamepads() {
     if (!gamepads) {
         gamepads = std::make_unique<Gamepads>();

@@ -27,6 +27,8 @@ public:
 
     bool IsHeld(Key key) const;
     bool WentDown(Key key) const;
+    /// Whether any key, button or stick of a gamepad went down in this frame.
+    bool AnyControlWentDown() const;
 
     const Pointers& Pointer() const { return pointers; }
 

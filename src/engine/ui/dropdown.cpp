@@ -1,5 +1,6 @@
 #include "engine/ui/dropdown.h"
 
+#include "engine/core/screen.h"
 #include "engine/scene/template.h"
 #include "engine/scene/type_info.h"
 #include "engine/ui/button.h"
@@ -20,6 +21,7 @@ void Dropdown::Describe(TypeInfo<Dropdown>& type) {
     type.Field("Caption", &Dropdown::Caption);
     type.Field("Item", &Dropdown::Item);
     type.Field("ListColor", &Dropdown::ListColor);
+    type.Field("Columns", &Dropdown::Columns);
     type.Field("OnChanged", &Dropdown::OnChanged);
     type.Query("IsOpen", &Dropdown::IsOpen);
 }
@@ -70,15 +72,13 @@ void Dropdown::Open() {
     list->AddComponent<Image>().SetColor(ListColor);
     AddBlocker();
 
-    const int last = static_cast<int>(options.size()) - 1;
     std::vector<Ref<Button>> items;
-    for (int i = 0; i <= last; ++i) {
+    for (int i = 0; i < std::ssize(options); ++i) {
         items.push_back(AddItem(i));
     }
-    for (int i = 0; i <= last; ++i) {
-        items[i]->SetNeighbours({items[std::max(i - 1, 0)], items[std::min(i + 1, last)]});
-    }
-    PlaceList(items.size() * Rectangle::Of(items[0]->GetNode()).Height());
+    // The keys find the entries by where they lie, within the list's own canvas.
+    PlaceList({itemSize.x * static_cast<float>(ColumnCount()),
+               itemSize.y * static_cast<float>(RowCount())});
     items[value]->Select();
 }
 
@@ -103,14 +103,27 @@ void Dropdown::OnDisable() {
     DropList();
 }
 
+int Dropdown::ColumnCount() const {
+    return std::max(1, Columns);
+}
+
+int Dropdown::RowCount() const {
+    const int count = static_cast<int>(options.size());
+    return (count + ColumnCount() - 1) / ColumnCount();
+}
+
 int Dropdown::Clamped(int index) const {
     return std::max(0, std::min(index, static_cast<int>(options.size()) - 1));
 }
 
 void Dropdown::ShowCaption() {
     if (Caption) {
-        Caption->SetText(options.empty() ? "" : options[value]);
+        Caption->SetText(options.empty() ? "" : Shown(value));
     }
+}
+
+std::string Dropdown::Shown(int index) const {
+    return ShowOption ? ShowOption(options[index]) : options[index];
 }
 
 /// Takes the clicks that miss the entries, wherever on the screen they fall.
@@ -124,12 +137,16 @@ void Dropdown::AddBlocker() {
 Ref<Button> Dropdown::AddItem(int index) {
     const Ref<Node> item = Item->Instantiate(list);
     item->SetName("Item" + std::to_string(index));
-    item->GetComponentInChildren<Text>()->SetText(options[index]);
+    item->GetComponentInChildren<Text>()->SetText(Shown(index));
 
     Rectangle& rectangle = Rectangle::Of(*item);
-    const float height = rectangle.Height();
-    rectangle.SetAnchors({{0, 1}, {1, 1}});
-    rectangle.SetOffsets({0, -height * (index + 1)}, {0, -height * index});
+    itemSize = rectangle.Size();
+    const float height = itemSize.y;
+    const float column = static_cast<float>(index / RowCount());
+    const float row = static_cast<float>(index % RowCount());
+    const float share = 1.f / static_cast<float>(ColumnCount());
+    rectangle.SetAnchors({{column * share, 1}, {(column + 1) * share, 1}});
+    rectangle.SetOffsets({0, -height * (row + 1)}, {0, -height * row});
 
     const Ref<Button> button = item->GetComponent<Button>();
     button->OnClick.Add(this, [this, index] {
@@ -141,14 +158,22 @@ Ref<Button> Dropdown::AddItem(int index) {
     return button;
 }
 
-/// Below the dropdown, but lifted as far as it takes to stay on the screen.
-void Dropdown::PlaceList(float height) {
-    const float bottom = Rectangle::Of(GetNode()).Area().min.y;
-    const float screenBottom = ScreenToLocal(GetNode(), {0, 0}).y;
-    const float lift = std::max(0.f, screenBottom - (bottom - height));
+/// Below the dropdown, or with several columns over it from its top edge down; but moved as far as
+/// it takes to stay on the screen.
+void Dropdown::PlaceList(Vec2 size) {
+    const Rect area = Rectangle::Of(GetNode()).Area();
+    const Vec2 centre = (area.min + area.max) / 2.f;
+    const float width = ColumnCount() > 1 ? size.x : area.Size().x;
+    const float top = ColumnCount() > 1 ? area.max.y : area.min.y;
+    Vec2 low{centre.x - width / 2, top - size.y};
+    const Vec2 screenLow = ScreenToLocal(GetNode(), {0, 0});
+    const Vec2 screenHigh = ScreenToLocal(GetNode(), Vec2(The<Screen>().Size()));
+    low = glm::max(low, screenLow);
+    low = glm::min(low, screenHigh - Vec2{width, size.y});
     Rectangle& rectangle = Rectangle::Of(*list);
-    rectangle.SetAnchors({{0, 0}, {1, 0}});
-    rectangle.SetOffsets({0, lift - height}, {0, lift});
+    const Vec2 fromCorner = low - area.min;
+    rectangle.SetAnchors({{0, 0}, {0, 0}});
+    rectangle.SetOffsets(fromCorner, fromCorner + Vec2{width, size.y});
 }
 
 void Dropdown::DropList() {

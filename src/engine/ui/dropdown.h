@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@ class Template;
 class Text;
 
 /// A control that opens a list to choose one of its options from. While it is open, the entries
-/// are the nodes "List/Item0", "List/Item1" ... below it.
+/// are the nodes "List/Item0", "List/Item1" ... below it. A list of one column hangs below the
+/// control; one of several, filled column by column, lies over it from its top edge down.
 class Dropdown : public Selectable, public ClickHandler {
 public:
     static void Describe(TypeInfo<Dropdown>& type);
@@ -44,21 +46,28 @@ public:
     /// One entry of the list: a Button with a Rectangle of the entry's height, and a Text in it.
     Asset<Template> Item;
     Color ListColor = Color::Black();
+    int Columns = 1;
+    /// How an option is worded in the caption and the list, when not as it stands.
+    std::function<std::string(const std::string&)> ShowOption;
     Event<int> Changed;
     SceneEvent OnChanged;
 
 private:
+    int ColumnCount() const;
+    int RowCount() const;
     int Clamped(int index) const;
     void ShowCaption();
+    std::string Shown(int index) const;
     void AddBlocker();
     Ref<Button> AddItem(int index);
-    void PlaceList(float height);
+    void PlaceList(Vec2 size);
     void DropList();
 
     std::vector<std::string> options;
     int value = 0;
     bool isLoaded = false;
     Ref<Node> list;
+    Vec2 itemSize{0};
 };
 
 }  // namespace engine

@@ -20,11 +20,15 @@ Json Config(State& state, const Request&) {
     return Json::Object({{"config", config}});
 }
 
-/// An unknown phone number stands for a new account, which is saved once its code comes back.
+/// An unknown phone number stands for a new account, which is saved once its code comes back. The
+/// phone that made it is the one it is bound to.
 Account AccountOrNewcomer(const State& state, const Request& request) {
     const std::string name = request.Param("passportId");
     if (IsPhoneNumber(name) && !state.accounts.Find(name)) {
-        return {.passportId = name, .phone = name, .certification = Certification::Unverified};
+        return {.passportId = name,
+                .phone = name,
+                .boundPhone = name,
+                .certification = Certification::Unverified};
     }
     return NamedAccount(state, request);
 }

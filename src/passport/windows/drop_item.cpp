@@ -22,7 +22,7 @@ void DropItem::Describe(engine::TypeInfo<DropItem>& type) {
 
 void DropItem::DeleteOption(engine::Dropdown& list, int index) {
     const std::string passportId = list.Options().at(index);
-    if (passportId != list.Caption->GetText()) {
+    if (index != list.Value()) {
         UserAccountDB::Instance().RemoveAccountData(passportId);
     }
     list.RemoveOption(index);

@@ -203,14 +203,16 @@ void GameManager::HideUI() {
     }
 }
 
+/// Only where there is something to steer: not in the menu, and not in the ending, which plays by
+/// itself (its pause is still on the back key).
 void GameManager::ShowUI() {
     isUIHide = false;
-    const bool isInMenu = currentScene == SceneType::MainMenu;
+    const bool hasControl = currentScene != SceneType::MainMenu && !isInEnding;
     if (MobileInputSystem::Instance) {
-        MobileInputSystem::Instance->SetActive(!isInMenu);
+        MobileInputSystem::Instance->SetActive(hasControl);
     }
     if (PanelManager::Instance) {
-        PanelManager::Instance->PauseButtonEnable(!isInMenu &&
+        PanelManager::Instance->PauseButtonEnable(hasControl &&
                                                   currentScene != SceneType::StrangeDoor);
     }
 }

@@ -21,6 +21,7 @@ public:
     enum class SceneType { StartScene, MainMenu, ChooseLevel, Level, Perfromance, StrangeDoor };
 
     static constexpr int CHAPTERCOUNT = 9;
+    static constexpr std::string_view EndingScene = "片尾";
 
     static inline Ref<GameManager> Instance;
     static void Describe(TypeInfo<GameManager>& type);
@@ -87,6 +88,8 @@ public:
     bool isPausePanel = false;
     bool isLevelPerformancePlaying = false;
     bool isUIHide = false;
+    /// In the ending, which plays by itself: no control is shown there.
+    bool isInEnding = false;
 
 private:
     /// Throws when no chapter is being played.

@@ -152,7 +152,8 @@ void GameManager::LoadStrangeDoor(int number) {
 
 void GameManager::LoadEnding() {
     NoteLastPlayChapter(0);
-    LoadSceneDirectly("片尾");
+    LoadSceneDirectly(std::string(EndingScene));
+    ShowUI();  // which shows no control there, and leaves the back key its pause
 }
 
 void GameManager::LoadLoginScene() {
@@ -161,10 +162,12 @@ void GameManager::LoadLoginScene() {
 }
 
 void GameManager::LoadScene(std::string scene, bool async, bool isQuiet) {
+    isInEnding = scene == EndingScene;
     Start(LoadSceneCoroutine(std::move(scene), async, isQuiet));
 }
 
 void GameManager::LoadSceneDirectly(std::string scene) {
+    isInEnding = scene == EndingScene;
     ChooseClipSet();
     The<Scenes>().Load(std::move(scene));
 }

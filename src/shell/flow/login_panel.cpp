@@ -45,10 +45,6 @@ std::string& LoginPanel::PRIVACYPOLICYURL() {
 
 void LoginPanel::OnInit() {
     ShowAccepted(false);
-    SetNavigation(toggle_Accept, toggle_Accept, button_Disagree, toggle_Accept, toggle_Accept);
-    SetNavigation(button_Exit, button_Exit, toggle_Accept, button_Exit, button_Exit);
-    SetNavigation(button_Agree, toggle_Accept, button_Agree, button_Disagree, button_Disagree);
-
     toggle_Accept->Changed.Add(this, &LoginPanel::ShowAccepted);
     button_Agree->OnClick.Add(this, [this] { Agree(); });
     button_Disagree->OnClick.Add(this, [this] { Back(); });
@@ -62,8 +58,6 @@ void LoginPanel::ShowAccepted(bool accepted) {
     const Color red = world::ColorManager::ColorTypeToColor(world::ColorType::Red);
     button_Agree->GetNode().GetComponentInChildren<Text>()->SetColor(accepted ? red : Unavailable);
     button_Agree->Interactable = accepted;
-    const Ref<Button> beside = accepted ? button_Agree : button_Disagree;
-    SetNavigation(button_Disagree, toggle_Accept, button_Disagree, beside, beside);
 }
 
 void LoginPanel::Agree() {

@@ -52,7 +52,6 @@ void InputSettingPanel::Describe(TypeInfo<InputSettingPanel>& type) {
     type.Operation("SetButton", &Self::SetButton);
     type.Operation("SetButtonPosition", &Self::SetButtonPosition);
     type.Operation("ResetButtonCheck", &Self::ResetButtonCheck);
-    type.Operation("SetNavigation", &Self::SetNavigation);
 }
 
 void InputSettingPanel::OnInit() {
@@ -105,7 +104,6 @@ void InputSettingPanel::ShowSetting() {
     SetButton(inputSetting.Joystick);
     SetButtonPosition();
     ResetButtonCheck();
-    SetNavigation();
 }
 
 void InputSettingPanel::SetButton(bool joystick) {
@@ -148,20 +146,6 @@ void InputSettingPanel::PaintHalves() {
 
 void InputSettingPanel::ResetButtonCheck() {
     Show(button_Reset, inputSetting.Joystick && inputSetting != WithUsualPositions(inputSetting));
-}
-
-void InputSettingPanel::SetNavigation() {
-    const bool hasLock = IsShown(toggle_LockJoystick);
-    const Ref<Selectable> joystick = toggle_Joystick;
-    const Ref<Selectable> lock = toggle_LockJoystick;
-    const Ref<Selectable> swap = button_ChangeJump;
-    const Ref<Selectable> back = button_Back;
-    const Ref<Selectable> beforeSwap = hasLock ? lock : joystick;
-
-    BasePanel::SetNavigation(joystick, joystick, hasLock ? lock : swap, joystick, back);
-    BasePanel::SetNavigation(lock, joystick, swap, lock, back);
-    BasePanel::SetNavigation(swap, beforeSwap, swap, beforeSwap, back);
-    BasePanel::SetNavigation(back, back, swap, joystick, back);
 }
 
 void InputSettingPanel::OnPointerDown(const PointerEvent& pointer) {

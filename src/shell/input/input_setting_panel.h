@@ -22,7 +22,6 @@ public:
     void SetButtonPosition();
     /// Offers the reset only while it would change something in view.
     void ResetButtonCheck();
-    void SetNavigation();
 
     void OnInit() override;
     void OnExit() override;

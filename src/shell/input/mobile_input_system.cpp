@@ -1,8 +1,10 @@
 #include "shell/input/mobile_input_system.h"
 
 #include "base/log.h"
+#include "engine/input/input.h"
 #include "engine/scene/type_info.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rectangle.h"
 #include "shell/flow/game_manager.h"
@@ -51,6 +53,7 @@ void MobileInputSystem::Describe(TypeInfo<MobileInputSystem>& type) {
     type.Query("IsJump", &Self::IsJump);
     type.Query("IsOperate", &Self::IsOperate);
     type.Query("MoveHorizontal", &Self::MoveHorizontal);
+    type.Query("IsTouchInUse", &Self::IsTouchInUse);
     type.Operation("Init", &Self::Init);
     type.Operation("InputSettingReset", &Self::InputSettingReset);
     type.Operation("ChangeController", &Self::ChangeController);
@@ -88,9 +91,26 @@ void MobileInputSystem::OnStart() {
     GetNode().MakePersistent();
     Init();
     InputSettingReset();
+    ShowTouchInUse();
     if (GameManager::Instance && IsBeforePlay(GameManager::Instance->currentScene)) {
         GetNode().SetActive(false);
     }
+}
+
+void MobileInputSystem::OnFrame() {
+    const Input& input = The<Input>();
+    const auto& pointers = input.Pointer().Events();
+    const bool touched = std::ranges::any_of(
+        pointers, [](const PointerInput& event) { return event.kind == PointerInput::Kind::Down; });
+    if (touched || input.AnyControlWentDown()) {
+        isTouchInUse = touched;
+        ShowTouchInUse();
+    }
+}
+
+void MobileInputSystem::ShowTouchInUse() {
+    const Ref<CanvasGroup> group = GetNode().GetComponent<CanvasGroup>();
+    (group ? *group : GetNode().AddComponent<CanvasGroup>()).SetAlpha(isTouchInUse ? 1.f : 0.f);
 }
 
 void MobileInputSystem::Init() {

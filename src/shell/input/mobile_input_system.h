@@ -12,7 +12,8 @@ class Canvas;
 namespace shell {
 
 /// The persistent canvas of the on-screen controllers. It lays them out as the save says, and
-/// answers for the one in use.
+/// answers for the one in use. They are seen only while the player plays by touch: from a touch on
+/// until a key or a gamepad is used; hidden, they still take the touch that brings them back.
 class MobileInputSystem final : public Component {
 public:
     using PointerEventFunction = void (PressHandler::*)(const PointerEvent&);
@@ -48,7 +49,11 @@ public:
     void StartHelp() { TellAll(&InputSystemController::StartHelp); }
     void EndHelp() { TellAll(&InputSystemController::EndHelp); }
 
+    /// Whether the last input came from a finger or the mouse, and not from keys or a gamepad.
+    bool IsTouchInUse() const { return isTouchInUse; }
+
     void OnStart() override;
+    void OnFrame() override;
 
     /// Also the scaler and the hit tester.
     Ref<Canvas> canvas;
@@ -58,7 +63,10 @@ public:
 private:
     void TellAll(void (InputSystemController::*operation)());
 
+    void ShowTouchInUse();
+
     Ref<InputSystemController> currentController;
+    bool isTouchInUse = false;
 };
 
 template <typename T>

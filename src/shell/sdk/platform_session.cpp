@@ -40,6 +40,15 @@ void PlatformSession::CallZRSDKLogout() {
     }
 }
 
+/// The account stays logged in behind the choice, which a close leaves for the next login to
+/// settle, as it would after a logout.
+void PlatformSession::CallZRSDKSwitchAccount() {
+    if (EnableZRSDKLogin) {
+        LoginSuccssfully = false;
+        ZRSDK::Instance().OpenUserCenter();
+    }
+}
+
 void PlatformSession::CallZRSDKDeleteAccount() {
     if (EnableZRSDKLogin) {
         ZRSDK::Instance().DeleteAccount();

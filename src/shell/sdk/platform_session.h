@@ -18,8 +18,9 @@ public:
     /// Waits for the SDK's init, if that has yet to succeed.
     void CallZRSDKLogin();
     void CallZRSDKLogout();
-    /// A logout: the next press in the menu asks for a login.
-    void CallZRSDKSwitchAccount() { CallZRSDKLogout(); }
+    /// Leads to the choice of account, where another can be taken or added; a logout would only
+    /// have the saved token log the same one in again.
+    void CallZRSDKSwitchAccount();
     void CallZRSDKDeleteAccount();
     void CallZRSDKExit();
     /// Lets the channel ask whether to quit, or else the game.

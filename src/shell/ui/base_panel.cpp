@@ -2,7 +2,6 @@
 
 #include "base/log.h"
 #include "engine/animation/animator.h"
-#include "engine/input/input.h"
 #include "engine/scene/type_info.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
@@ -40,14 +39,21 @@ void BasePanel::PanelExit() {
     OnExit();
 }
 
+/// A panel that comes to the front with nothing selected selects its default: whoever plays by keys
+/// always has a control to act on. A selection elsewhere, as in a window over the panel, stays.
 void BasePanel::SetActive(bool value) {
     active = value;
     if (!active) {
         return;
     }
-    lastMousePosition = The<Input>().Pointer().Position();
-    if (!world::InputDetector::IsJoystickDetected()) {
-        The<EventSystem>().Select(GetNode());
+    EventSystem& events = The<EventSystem>();
+    if (events.Selected()) {
+        return;
+    }
+    if (DefaultSelectable && DefaultSelectable->IsInteractable()) {
+        DefaultSelectable->Select();
+    } else {
+        events.Select(GetNode());
     }
 }
 
@@ -80,16 +86,27 @@ void BasePanel::OnFrame() {
         return;
     }
     EventSystem& events = The<EventSystem>();
+    const Ref<Node> selected = events.Selected();
+    if (selected && selected != &GetNode() && selected->IsOrIsBelow(GetNode())) {
+        lastSelected = selected->GetComponent<Selectable>();
+    }
     if (world::InputDetector::Cancel()) {
         events.SelectControl(CancelSelectable);
         base::LogInfo("SetCancelSelectable");
     }
-    const Vec2 pointer = The<Input>().Pointer().Position();
-    if (pointer != std::exchange(lastMousePosition, pointer)) {
-        const std::vector<Ref<Node>> hits = events.HitTest(pointer);
-        if (!hits.empty() && hits.front() == &GetNode()) {
-            events.Select(GetNode());
-        }
+}
+
+/// A press on the panel's background gives the selection back to the control that had it, unless
+/// the panel is a button as a whole.
+void BasePanel::OnPointerDown(const PointerEvent& pointer) {
+    if (DefaultSelectable == this) {
+        Selectable::OnPointerDown(pointer);
+        return;
+    }
+    EventSystem& events = The<EventSystem>();
+    if (!events.Selected() && active) {
+        const bool canReturn = lastSelected && lastSelected->IsInteractable();
+        events.SelectControl(canReturn ? lastSelected : DefaultSelectable);
     }
 }
 

@@ -11,9 +11,9 @@ namespace shell {
 
 class PanelManager;
 
-/// Base of every menu and dialog. A panel is a control itself, so that it can hold the selection
-/// while the pointer is in use; any direction key then leads to its default control. A subclass
-/// that overrides OnFrame calls this one's.
+/// Base of every menu and dialog. A panel is a control itself, so that it can be one button as a
+/// whole; any direction key leads from it to its default control. A subclass that overrides
+/// OnFrame or OnPointerDown calls this one's.
 class BasePanel : public Selectable {
 public:
     static void Describe(TypeInfo<BasePanel>& type);
@@ -40,6 +40,7 @@ public:
     virtual void Back() {}
 
     void OnFrame() override;
+    void OnPointerDown(const PointerEvent& pointer) override;
 
     Ref<PanelManager> panelManager;
     int layer = 1;
@@ -58,7 +59,8 @@ protected:
 
 private:
     bool active = false;
-    Vec2 lastMousePosition{0};
+    /// The control within that held the selection last.
+    Ref<Selectable> lastSelected;
 };
 
 }  // namespace shell

@@ -105,10 +105,11 @@ Routine PanelManager::Close(Ref<BasePanel> panel, float time) {
     const Ref<Selectable> opener = panel->LastSelectable;
     The<EventSystem>().ClearSelection();
     co_await RealSeconds(time);
-    SetPanelOfControlActive(opener, true);
-    if (!The<EventSystem>().Selected()) {
-        The<EventSystem>().SelectControl(opener);
+    // The opener first, so that its panel keeps it as the selection on coming to the front.
+    if (!The<EventSystem>().Selected() && opener && opener->IsInteractable()) {
+        opener->Select();
     }
+    SetPanelOfControlActive(opener, true);
     if (panel) {
         panel->GetNode().Destroy();
     }

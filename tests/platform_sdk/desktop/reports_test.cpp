@@ -54,6 +54,8 @@ TEST_F(Reports, ALaunchALoginAndAPlayedLevelArriveInOrder) {
         tap cancel
         wait 1
         click ToTitle
+        wait 0.3
+        click LeaveLevelPanel/Accept
         until scene == MainMenu)");
 
     const std::vector<Json> traces = Traces();

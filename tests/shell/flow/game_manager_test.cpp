@@ -57,7 +57,7 @@ TEST_F(GameManagerTest, EachSceneChangeReachesItsSceneAndKind) {
              {"GameManagerUtils.LoadChapter 9", "Level9-1", "Level", "true"},
              {"GameManagerUtils.LoadStrangeDoor 2", "异门Two", "StrangeDoor", "false"},
              {"GameManagerUtils.LoadChapter 10", "DNA", "Perfromance", "true"},
-             {"GameManagerUtils.LoadEnding", "片尾", "Perfromance", "true"},
+             {"GameManagerUtils.LoadEnding", "片尾", "Perfromance", "false"},
              {"GameManagerUtils.LoadChooseLevelDirectly", "ChooseLevel", "ChooseLevel", "true"}}) {
         SCOPED_TRACE(call);
         Play("call " + call + "\n wait 4.2 \n expect GameManager.IsLoading == false");

@@ -75,7 +75,7 @@ TEST_F(StartUpTest, TheTitleAsksForALoginUntilItHasOneAndThenTellsTheStory) {
 }
 
 TEST_F(StartUpTest, ConsentNeedsTheTickAndIsStoredWithTheLogin) {
-    Play("start LoginScene \n wait 1 \n click Terms \n wait 1");
+    Play("start LoginScene \n wait 1 \n call PanelManager.LoadPanel LoginPanel, 1 \n wait 1");
     Results().OnInitSuccess();
     channel.TakeCalls();
     Play("click Agree \n click Eula \n click Privacy \n tap submit");
@@ -95,9 +95,27 @@ TEST_F(StartUpTest, ConsentNeedsTheTickAndIsStoredWithTheLogin) {
     EXPECT_FALSE(Manager().IsConfirmingLoginState);
 }
 
-TEST_F(StartUpTest, BackingOutOfTheConsentEndsTheGame) {
+TEST_F(StartUpTest, TheTitlesLinkShowsTheTermsAndLeadsBack) {
     Play(R"(start LoginScene
             click Terms
+            wait 0.5
+            expect LoginPanel:exists == false
+            click TermsPanel/Eula
+            tap right
+            tap submit
+            tap cancel
+            tap cancel
+            wait 0.6
+            expect quitting == false
+            expect TermsPanel:exists == false
+            expect LoginSceneCanvas:LoginScene.running == false)");
+    EXPECT_THAT(game.GetDriver().OpenedPages(), Contains(LoginPanel::EULAURL()));
+    EXPECT_THAT(game.GetDriver().OpenedPages(), Contains(LoginPanel::PRIVACYPOLICYURL()));
+}
+
+TEST_F(StartUpTest, BackingOutOfTheConsentEndsTheGame) {
+    Play(R"(start LoginScene
+            call PanelManager.LoadPanel LoginPanel, 1
             tap cancel
             expect quitting == false
             wait 0.1

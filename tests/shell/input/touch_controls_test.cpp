@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "engine/input/simulated_input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rectangle.h"
 #include "support/source_folder.h"
 #include "touch_test.h"
 
@@ -160,6 +161,53 @@ TEST_F(TouchControls, TheJoystickFadesWhileIdleAndReturnsAtAPress) {
             finger 1 down JumpKey
             expect JumpKey:Image.Alpha > 0.79
             expect MoveKnob:Image.Alpha == 0)");
+}
+
+TEST_F(TouchControls, AreSeenFromATouchUntilAKeyOrAPadIsUsed) {
+    Play(R"(start MainMenu
+            call GameManager.PassedChapter 1
+            wait 0.2
+            tap submit
+            until scene == ChooseLevel
+            until GameManager.IsLoading == false
+            expect TouchControls:CanvasGroup.Alpha == 0
+            finger 1 down Player
+            finger 1 up
+            expect TouchControls:CanvasGroup.Alpha == 1
+            tap right
+            expect TouchControls:CanvasGroup.Alpha == 0
+            device gamepad
+            finger 1 down JumpKey
+            finger 1 up
+            tap jump
+            expect TouchControls:CanvasGroup.Alpha == 0)");
+}
+
+// On a screen of another shape, the picture has bars above and below.
+TEST_F(TouchControls, StayInThePictureAndAwayFromTheEnding) {
+    Play(R"(start MainMenu
+            screen 1024 768
+            call GameManager.PassedChapter 1
+            wait 0.2
+            tap submit
+            until scene == ChooseLevel
+            until GameManager.IsLoading == false
+            finger 1 down Player
+            finger 1 up)");
+    const Rect picture = Camera::Main()->PixelRect();
+    EXPECT_GT(picture.min.y, 1);
+    for (const std::string control : {"PauseButton", "JumpKey", "MoveKnob"}) {
+        const Node& node = *game.NodeAt(control);
+        const Rect area = node.GetComponent<Rectangle>()->Area();
+        EXPECT_GE(LocalToScreen(node, area.min).y, picture.min.y) << control;
+        EXPECT_LE(LocalToScreen(node, area.max).y, picture.max.y) << control;
+    }
+
+    Play(R"(call GameManager.LoadEnding
+            until scene == 片尾
+            call GameManager.ShowUI
+            expect PauseButton:active == false
+            expect TouchControls:active == false)");
 }
 
 TEST_F(TouchControls, AControlWithoutAPositionGetsTheUsualOne) {

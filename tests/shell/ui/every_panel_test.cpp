@@ -7,6 +7,8 @@
 #include "engine/core/screen.h"
 #include "engine/scene/template.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/screen_space.h"
+#include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
 #include "shell/flow/game_manager.h"
 #include "shell/ui/base_panel.h"
@@ -96,6 +98,68 @@ TEST_F(EveryPanel, LetsTheKeysReachEveryControl) {
             }
         }
     });
+}
+
+/// How far the centre of `to` lies from that of `from` in a direction, and how far off it.
+struct Bearing {
+    float ahead;
+    float aside;
+};
+
+Bearing BearingOf(const Node& from, const Node& to, Direction way) {
+    const Vec2 offset = CentreOnScreen(to) - CentreOnScreen(from);
+    const bool across = way == Direction::Left || way == Direction::Right;
+    const float sign = way == Direction::Down || way == Direction::Left ? -1.f : 1.f;
+    return across ? Bearing{sign * offset.x, std::abs(offset.y)}
+                  : Bearing{sign * offset.y, std::abs(offset.x)};
+}
+
+// A key leads to a control that lies that way, never round to the far side; and where a control
+// lies plainly that way, the key leads somewhere.
+TEST_F(EveryPanel, MovesTheSelectionOnlyWhereTheKeysPoint) {
+    const std::pair<Direction, const char*> ways[] = {{Direction::Up, "up"},
+                                                      {Direction::Down, "down"},
+                                                      {Direction::Left, "left"},
+                                                      {Direction::Right, "right"}};
+    for (const std::string screen : {"1280 720", "1024 768"}) {
+        game.Play("screen " + screen);
+        ForEachPanel([&](BasePanel& panel) {
+            std::vector<Ref<Selectable>> controls;
+            for (const Ref<Selectable>& control :
+                 panel.GetNode().GetComponentsInChildren<Selectable>()) {
+                if (control != &panel && control->IsInteractable() &&
+                    control->Navigation != NavigationMode::None) {
+                    controls.push_back(control);
+                }
+            }
+            EventSystem& events = The<EventSystem>();
+            for (const Ref<Selectable>& from : controls) {
+                for (const auto& [way, name] : ways) {
+                    const bool across = way == Direction::Left || way == Direction::Right;
+                    if (across && from->GetNode().GetComponent<Scrollbar>()) {
+                        continue;  // a slider takes these keys itself
+                    }
+                    events.SelectControl(from);
+                    Deliver(&from->GetNode(), &SelectionHandler::OnMove, way);
+                    const Ref<Node> to = events.Selected();
+                    const std::string trace = from->Path() + " " + name + " ";
+                    if (to == &panel.GetNode()) {
+                        continue;  // a panel that acts as one button as a whole
+                    }
+                    if (to && to != &from->GetNode()) {
+                        EXPECT_GT(BearingOf(from->GetNode(), *to, way).ahead, 0)
+                            << trace << to->Path();
+                        continue;
+                    }
+                    for (const Ref<Selectable>& other : controls) {
+                        const Bearing bearing = BearingOf(from->GetNode(), other->GetNode(), way);
+                        EXPECT_FALSE(bearing.ahead > 0 && bearing.aside < bearing.ahead)
+                            << trace << "reaches nothing, but " << other->Path() << " lies there";
+                    }
+                }
+            }
+        });
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/scene/template.h"
+#include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/flow/game_manager.h"
@@ -35,7 +36,7 @@ protected:
 
 TEST_P(MenusByKeys, ChangeAVolumeAndTheLanguageAndThenStart) {
     Start("MainMenu");
-    Tap({"up", "submit", "left", "left", "left", "down", "down", "submit"});
+    Tap({"up", "submit", "left", "left", "left", "down", "down", "left", "submit"});
     game.Play(R"(expect GameManager.BGMVolume == 0.7
                  expect Music/ValueText:Text.Text == 70
                  expect Item7:Button.IsSelected == true)");
@@ -47,6 +48,58 @@ TEST_P(MenusByKeys, ChangeAVolumeAndTheLanguageAndThenStart) {
     Tap({"down", "submit"});
     game.Play(R"(until scene == Level1-1
                  until MainMenuPanel:exists == false within 1)");
+}
+
+/// Where a node lies on the screen, in pixels.
+Rect ScreenArea(const Node& node) {
+    const Rect area = node.GetComponent<Rectangle>()->Area();
+    return {LocalToScreen(node, area.min), LocalToScreen(node, area.max)};
+}
+
+TEST_P(MenusByKeys, TheLinksHaveNeighboursAndTheLanguagesLieInsideTheSettings) {
+    for (const std::string screen : {"1280 720", "1024 768", "1680 720"}) {
+        SCOPED_TRACE(screen);
+        Start("MainMenu");
+        game.Play("screen " + screen);
+        Tap({"up", "submit", "down", "down", "down"});
+        game.Play("expect Privacy:NormalButton.IsSelected == true");
+        Tap({"left"});
+        game.Play("expect Agreement:NormalButton.IsSelected == true");
+        Tap({"right", "up", "left", "submit"});
+        game.Play("expect Language:NormalDropdown.IsOpen == true");
+
+        const float soundBottom = ScreenArea(*game.NodeAt("Sound")).min.y;
+        const Rect panel = ScreenArea(*game.NodeAt("MenuOptionPanelMobile"));
+        for (int entry = 0; entry < 9; ++entry) {
+            const Rect item = ScreenArea(*game.NodeAt("Item" + std::to_string(entry)));
+            EXPECT_LT(item.max.y, soundBottom) << entry;
+            EXPECT_GE(item.min.x, panel.min.x) << entry;
+            EXPECT_LE(item.max.x, panel.max.x) << entry;
+            EXPECT_GT(item.min.y, panel.min.y) << entry;
+        }
+        // The entries lie in two columns, and the keys go across them as down them.
+        Tap({"down", "right"});
+        game.Play(R"(expect Item8:Button.IsSelected == true
+                     tap cancel
+                     wait 0.1
+                     expect Language:NormalDropdown.IsOpen == false)");
+        game.Restart();
+    }
+}
+
+TEST_P(MenusByKeys, TheSelectionOutlastsTheFullScreenToggleAndTheMouse) {
+    Start("MainMenu");
+    Tap({"up", "submit", "down", "down", "left", "left"});
+    const std::string full = game.Query("GameManager.FullScreen");
+    Tap({"submit"});
+    game.Play(R"(expect FullScreen:Toggle.IsSelected == true
+                 hover MenuOptionPanelMobile
+                 wait 0.1
+                 hover Title
+                 wait 0.1)");
+    EXPECT_NE(game.Query("GameManager.FullScreen"), full);
+    Tap({"submit"});
+    EXPECT_EQ(game.Query("GameManager.FullScreen"), full);
 }
 
 TEST_P(MenusByKeys, QuitOnlyAfterTheQuestionIsAnsweredWithYes) {
@@ -76,7 +129,18 @@ TEST_P(MenusByKeys, PauseChangeTheLanguageResumeAndLeave) {
     game.Play(R"(expect GameManager.isPausing == false
                  expect LevelPausePanelMobile:exists == false)");
 
-    Tap({"cancel", "up", "right", "submit"});
+    // Nothing wraps round from the end of the row to the way out of the level.
+    Tap({"cancel", "up", "right", "right"});
+    game.Play(R"(expect scene == Level1-2
+                 expect Continue:NormalButton.IsSelected == true)");
+    // Leaving asks first, and a no gives the keys back to the button that asked.
+    Tap({"up", "left", "left", "submit"});
+    game.Play("expect LeaveLevelPanel:exists == true");
+    Tap({"submit"});
+    game.Play(R"(expect LeaveLevelPanel:exists == false
+                 expect ToTitle:NormalButton.IsSelected == true
+                 expect GameManager.isPausing == true)");
+    Tap({"submit", "right", "submit"});
     game.Play(R"(until scene == MainMenu
                  until GameManager.IsLoading == false
                  expect GameManager.isPausing == false)");
@@ -86,7 +150,7 @@ TEST_P(MenusByKeys, PauseChangeTheLanguageResumeAndLeave) {
 
 TEST_P(MenusByKeys, ChangeTheTouchLayoutFromTheOptionsAndChangeItBackInAPause) {
     Start("MainMenu");
-    Tap({"up", "submit", "down", "down", "right", "right", "submit"});
+    Tap({"up", "submit", "down", "down", "right", "submit"});
     Tap({"down", "down", "submit", "right", "submit"});
     EXPECT_TRUE(GameManager::Instance->GetInputSetting().ChangeJump);
     game.Play("expect InputSettingPanel:exists == false");
@@ -298,9 +362,12 @@ TEST_F(Menus, ADeveloperCanSkipToTheEndingAndLeaveItForTheChapters) {
                  expect MainMenuPanel:exists == false
                  expect MenuOptionPanelMobile:exists == false
                  expect GameManager.QuitFlag == false
-                 click PauseButton
+                 expect PauseButton:active == false
+                 tap cancel
                  wait 0.1
                  click ToChapters
+                 wait 0.3
+                 click LeaveLevelPanel/Accept
                  expect GameManager.QuitFlag == true
                  until scene == ChooseLevel)");
 }
@@ -314,8 +381,9 @@ TEST_F(Menus, TheAgeNoticeIsFoundToTheLeftAndHandsTheKeysBack) {
                  expect AgePanel.Active == true
                  tap submit
                  until AgePanel:exists == false within 1
+                 expect Age:NormalButton.IsSelected == true
                  tap up
-                 expect Option:MenuButton.IsSelected == true)");
+                 expect About:MenuButton.IsSelected == true)");
 }
 
 TEST_F(Menus, TheControlTipStaysUntilItIsConfirmed) {

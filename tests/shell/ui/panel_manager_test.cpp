@@ -37,8 +37,9 @@ TEST_F(PanelManagerTest, OpensACopyUnlessAskedToCheck) {
     EXPECT_THROW(Panels().LoadPanel("Missing", 1), std::runtime_error);
 }
 
+// On the keyboard as on a gamepad.
 TEST_F(PanelManagerTest, AChildHandsTheSelectionBackInRealTime) {
-    Play("start Empty \n device gamepad \n wait 0.1 \n call GameManager.Pause");
+    Play("start Empty \n wait 0.1 \n call GameManager.Pause");
     const Ref<BasePanel> parent = Panels().LoadPanel("Plain", 1);
     const Ref<BasePanel> child = Panels().LoadPanel("Plain", 2, parent->CancelSelectable);
     EXPECT_FALSE(parent->Active());
@@ -56,16 +57,16 @@ TEST_F(PanelManagerTest, AChildHandsTheSelectionBackInRealTime) {
     EXPECT_TRUE(parent->CancelSelectable->IsSelected());
 }
 
-TEST_F(PanelManagerTest, ThePanelHoldsTheSelectionUntilAKeyIsPressed) {
+TEST_F(PanelManagerTest, AClickOnTheBackgroundLeavesTheSelectionToTheKeys) {
     Play("start Empty");
     const Ref<BasePanel> panel = Panels().LoadPanel("Plain", 1);
-    EXPECT_TRUE(panel->IsSelected());
-    Play("tap left");
     EXPECT_EQ(Selected()->Name(), "First");
     Play("tap cancel");
     EXPECT_EQ(Selected()->Name(), "Leave");
-    Play("click");
-    EXPECT_TRUE(panel->IsSelected());
+    Play("click \n tap submit");
+    EXPECT_EQ(Selected()->Name(), "Leave");
+    Play("tap left");
+    EXPECT_EQ(Selected()->Name(), "First");
     EXPECT_TRUE(Panels().IsPointerOverEntity());
 
     panel->DestroyPanel(1);

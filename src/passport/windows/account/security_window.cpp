@@ -1,4 +1,5 @@
 #include "passport/windows/account/security_window.h"
+#include "passport/shown_name.h"
 
 #include "base/browser.h"
 #include "engine/scene/type_info.h"
@@ -40,7 +41,7 @@ engine::Ref<engine::Node> SecurityWindow::BindButton(std::string_view path,
 
 void SecurityWindow::OnShow(const UserData&) {
     const VantorelAccountData& account = VantorelAccountData::Instance();
-    accountText->SetText("账号：" + account.passportId);
+    accountText->SetText("账号：" + ShownName(account.passportId));
     ShowPhone(account);
     ShowRealName(account);
     cancelAccountButton->SetActive(!VTConfig::Instance().cancelAccountUrl.empty());

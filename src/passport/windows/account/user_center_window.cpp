@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "passport/login_processor.h"
 #include "passport/setting_keys.h"
+#include "passport/shown_name.h"
 #include "passport/user_account_db.h"
 #include "passport/vt_game_sdk.h"
 #include "passport/vt_log.h"
@@ -59,6 +60,9 @@ void UserCenterWindow::BindControls() {
     OnClick("BackGround/VTTitlePanel/CloseButton", [this] { CancelLogin(); });
     PartNode("BackGround/VTTitlePanel/GoBackButton")->SetActive(false);
     accountDropdown = Part<engine::Dropdown>("BackGround/AcountDropdown");
+    accountDropdown->ShowOption = [](const std::string& passportId) {
+        return ShownName(passportId);
+    };
     arrow = PartNode("BackGround/AcountDropdown/Arrow");
 
     OnClick("BackGround/BottomPanel/LoginButton", [this] { LoginAsChosen(); });
@@ -95,7 +99,7 @@ void UserCenterWindow::CancelDelete() {
 }
 
 void UserCenterWindow::LoginAsChosen() {
-    const std::string passportId = accountDropdown->Caption->GetText();
+    const std::string passportId = accountDropdown->Options().at(accountDropdown->Value());
     const auto account = FindAccount(passportId);
     if (!account) {
         AutoLoginFail("请重新登录");

@@ -1,4 +1,5 @@
 #include "passport/windows/login/over_login_window.h"
+#include "passport/shown_name.h"
 
 #include <fmt/format.h>
 
@@ -34,7 +35,7 @@ void OverLoginWindow::OnShow(const UserData& data) {
     enterUserCenter = false;
     showTimer = 0;
     ShowCountdown();
-    greeting->SetText(VantorelAccountData::Instance().passportId + "，欢迎您");
+    greeting->SetText(ShownName(VantorelAccountData::Instance().passportId) + "，欢迎您");
 }
 
 void OverLoginWindow::OnFrame() {

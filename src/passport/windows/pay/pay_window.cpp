@@ -1,4 +1,5 @@
 #include "passport/windows/pay/pay_window.h"
+#include "passport/shown_name.h"
 
 #include <algorithm>
 #include <array>
@@ -113,7 +114,8 @@ void PayWindow::OnShow(const UserData& data) {
     finishButton->SetActive(false);
     m_SearchOrderLimitTime = SearchLimit;
     accountText->SetText("账号：<color=#080404>" +
-                         EscapeMarkup(VantorelAccountData::Instance().passportId) + "</color>");
+                         EscapeMarkup(ShownName(VantorelAccountData::Instance().passportId)) +
+                         "</color>");
     area.HideScanTip();
     area.DisableRefresh();
     OfferPayTypes();

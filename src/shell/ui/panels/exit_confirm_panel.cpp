@@ -22,8 +22,6 @@ void ExitConfirmPanel::OnInit() {
         GameManager::Instance->ZRSDKInitSuccess = false;
         App().Quit();
     });
-    SetNavigation(button_Disagree, button_Disagree, button_Disagree, button_Agree, button_Agree);
-    SetNavigation(button_Agree, button_Agree, button_Agree, button_Disagree, button_Disagree);
 }
 
 }  // namespace shell

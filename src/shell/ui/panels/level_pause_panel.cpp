@@ -3,6 +3,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/type_info.h"
 #include "shell/flow/game_manager.h"
+#include "shell/ui/panels/leave_level_panel.h"
 #include "world/player/player.h"
 
 namespace shell {
@@ -23,12 +24,11 @@ void LevelPausePanel::OnInit() {
     if (GameManager::Instance->PassedChapter() == 0) {
         Show(button_BackToChooseLevel, false);
     }
-    OnClick(button_BackToTitle, [this] { BackToTitle(); });
-    OnClick(button_BackToChooseLevel, [this] { BackToChooseLevel(); });
+    AskOnClick(button_BackToTitle, [this] { BackToTitle(); });
+    AskOnClick(button_BackToChooseLevel, [this] { BackToChooseLevel(); });
     OpenOnClick(button_SystemSetting, "LevelSystemSettingPanelMobile");
     OpenOnClick(button_InputSetting, "InputSettingPanel");
     OnClick(button_ContinueGame, [this] { Back(); });
-    ArrangeNavigation();
 }
 
 void LevelPausePanel::Back() {
@@ -38,6 +38,16 @@ void LevelPausePanel::Back() {
     if (const Ref<world::Player> player = world::Player::Find()) {
         player->IgnoreHeldJump();
     }
+}
+
+/// Leaving gives up the chapter, so the player is asked first.
+void LevelPausePanel::AskOnClick(Ref<Button> button, std::function<void()> leave) {
+    OnClick(button, [this, button, leave = std::move(leave)] {
+        if (const Ref<LeaveLevelPanel> question =
+                OpenOver("LeaveLevelPanel", button).As<LeaveLevelPanel>()) {
+            question->Leave = leave;
+        }
+    });
 }
 
 void LevelPausePanel::BackToTitle() {
@@ -61,25 +71,6 @@ void LevelPausePanel::GiveUp() {
     }
     Close();
     game.QuitFlag = true;
-}
-
-/// The buttons that are shown form a row that wraps around, with "continue" below its right end.
-void LevelPausePanel::ArrangeNavigation() {
-    const Ref<Button> title = button_BackToTitle;
-    const Ref<Button> chapters = button_BackToChooseLevel;
-    const Ref<Button> settings = button_SystemSetting;
-    const Ref<Button> input = button_InputSetting;
-    const Ref<Button> resume = button_ContinueGame;
-    const bool hasChapters = IsShown(chapters);
-    const Ref<Button> last = IsShown(input) ? input : settings;
-    const Ref<Button> afterLastSetting = hasChapters ? resume : title;
-
-    SetNavigation(title, title, resume, last, hasChapters ? chapters : settings);
-    SetNavigation(chapters, chapters, resume, title, settings);
-    SetNavigation(settings, settings, resume, hasChapters ? chapters : title,
-                  IsShown(input) ? input : afterLastSetting);
-    SetNavigation(input, input, resume, settings, title);
-    SetNavigation(resume, last, {}, last, {});
 }
 
 }  // namespace shell

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "shell/ui/panels/menu_panel.h"
 
 namespace shell {
@@ -19,10 +21,10 @@ public:
     Ref<Button> button_ContinueGame;
 
 private:
+    void AskOnClick(Ref<Button> button, std::function<void()> leave);
     void BackToTitle();
     void BackToChooseLevel();
     void GiveUp();
-    void ArrangeNavigation();
 };
 
 }  // namespace shell

@@ -13,12 +13,6 @@ void LevelSystemSettingPanel::Describe(TypeInfo<LevelSystemSettingPanel>& type) 
 void LevelSystemSettingPanel::OnInit() {
     SettingsPanel::OnInit();
     ConnectSettings();
-    ChainSliders(button_Language);
-    SetNavigation(button_Language, scrollbar_SoundVolume, button_Back, toggle_FullScreen,
-                  dropdown_Language);
-    SetNavigation(toggle_FullScreen, scrollbar_SoundVolume, button_Back, {}, button_Language);
-    SetNavigation(dropdown_Language, scrollbar_SoundVolume, button_Back, button_Language, {});
-    SetNavigation(button_Back, button_Language, button_Back, {}, {});
 }
 
 }  // namespace shell

@@ -37,7 +37,6 @@ void MenuOptionPanel::OnInit() {
     ConnectSettings();
     ConnectButtons();
     ConnectDeveloperOptions();
-    ArrangeNavigation();
 }
 
 void MenuOptionPanel::HideWhatDoesNotApply() {
@@ -75,26 +74,6 @@ void MenuOptionPanel::ConnectDeveloperOptions() {
     });
     OnClick(button_LoadEnding, [this] { SkipToEnding(); });
     OnClick(button_Crash, [] { GameManager::Instance->ForceCrash(); });
-}
-
-/// The legal pages and the developer options have their neighbours in the template.
-void MenuOptionPanel::ArrangeNavigation() {
-    // The list takes the place of the hidden language button, at which the keys would stop.
-    const Ref<Selectable> language = dropdown_Language;
-    ChainSliders(language);
-    SetNavigation(toggle_FullScreen, scrollbar_SoundVolume, button_EULA, toggle_FullScreen,
-                  language);
-    SetNavigation(language, scrollbar_SoundVolume, button_Back, toggle_FullScreen,
-                  button_ClearSave);
-    SetNavigation(button_ClearSave, button_ClearSave, button_Back, language, button_InputSetting);
-
-    const bool canSwitch = IsShown(button_SwitchAccount);
-    const Ref<Button> lastInRow = canSwitch ? button_SwitchAccount : button_InputSetting;
-    SetNavigation(button_InputSetting, button_InputSetting, button_Back, button_ClearSave,
-                  canSwitch ? button_SwitchAccount : button_Back);
-    SetNavigation(button_SwitchAccount, button_SwitchAccount, button_Back, button_InputSetting,
-                  button_Back);
-    SetNavigation(button_Back, lastInRow, button_Back, lastInRow, button_Back);
 }
 
 void MenuOptionPanel::SwitchAccount() {

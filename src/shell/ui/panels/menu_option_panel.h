@@ -29,7 +29,6 @@ private:
     void HideWhatDoesNotApply();
     void ConnectButtons();
     void ConnectDeveloperOptions();
-    void ArrangeNavigation();
     void SwitchAccount();
     void DeleteAccount();
     void SkipToEnding();

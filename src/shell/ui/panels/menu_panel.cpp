@@ -15,8 +15,8 @@ void MenuPanel::OnClick(Ref<Button> button, std::function<void()> action) {
     button->OnClick.Add(this, std::move(action));
 }
 
-void MenuPanel::OpenOver(std::string_view panelName, Ref<Selectable> opener) {
-    panelManager->LoadPanel(panelName, layer + 1, opener);
+Ref<BasePanel> MenuPanel::OpenOver(std::string_view panelName, Ref<Selectable> opener) {
+    return panelManager->LoadPanel(panelName, layer + 1, opener);
 }
 
 void MenuPanel::OpenOnClick(Ref<Button> button, std::string panelName) {

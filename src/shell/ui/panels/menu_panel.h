@@ -27,7 +27,7 @@ protected:
     void Close() { DestroyPanel(ClosingDelay); }
     void OnClick(Ref<Button> button, std::function<void()> action);
     /// Opens a panel over this one; the selection returns to `opener`.
-    void OpenOver(std::string_view panelName, Ref<Selectable> opener);
+    Ref<BasePanel> OpenOver(std::string_view panelName, Ref<Selectable> opener);
     void OpenOnClick(Ref<Button> button, std::string panelName);
 };
 

@@ -48,11 +48,6 @@ void SettingsPanel::ConnectSettings() {
     game->OnSetLanguage.Add(this, &SettingsPanel::ShowLanguage);
 }
 
-void SettingsPanel::ChainSliders(Ref<Selectable> below) {
-    SetNavigation(scrollbar_BGMVolume, scrollbar_BGMVolume, scrollbar_SoundVolume, {}, {});
-    SetNavigation(scrollbar_SoundVolume, scrollbar_BGMVolume, below, {}, {});
-}
-
 void SettingsPanel::ShowLanguage(LanguageEnum language) {
     dropdown_Language->SetValueQuietly(EntryOf(language));
     button_Language->SetValue(language);

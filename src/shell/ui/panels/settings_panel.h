@@ -23,7 +23,6 @@ public:
 protected:
     /// Shows the stored settings, and only then lets the controls change them.
     void ConnectSettings();
-    void ChainSliders(Ref<Selectable> below);
 
 private:
     void ShowLanguage(LanguageEnum language);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <regex>
+#include <span>
 
 #include "base/files.h"
 #include "engine/audio/vorbis_reader.h"
@@ -55,6 +56,23 @@ bool IsHeard(const fs::path& clip) {
     return false;
 }
 
+/// The mean square of the first and of the last half second of a clip, in dB.
+std::pair<double, double> OpeningAndClosingLevels(const fs::path& clip) {
+    engine::VorbisReader reader(clip);
+    std::vector<std::int16_t> samples(
+        static_cast<std::size_t>((reader.Seconds() + 1) * reader.Rate() * reader.Channels()));
+    samples.resize(reader.Read(samples));
+    const std::size_t half = static_cast<std::size_t>(reader.Rate() / 2 * reader.Channels());
+    const auto level = [](std::span<const std::int16_t> part) {
+        double sum = 0;
+        for (const std::int16_t sample : part) {
+            sum += static_cast<double>(sample) * sample;
+        }
+        return 10 * std::log10(sum / part.size() / (32768.0 * 32768.0) + 1e-12);
+    };
+    return {level(std::span(samples).first(half)), level(std::span(samples).last(half))};
+}
+
 bool IsAsset(std::initializer_list<std::string> names, std::string_view extension) {
     return std::ranges::any_of(names, [&](const std::string& name) {
         return engine::The<engine::Resources>().Find(name, extension).has_value();
@@ -94,6 +112,17 @@ TEST(Assets, AllMediaFitIn25MegabytesAndNoClipIsSilent) {
 
     for (const fs::path& clip : FilesBelow("assets/Audio", ".ogg")) {
         EXPECT_TRUE(IsHeard(clip)) << clip;
+    }
+}
+
+// A loop whose end has died away is heard to start again, however exactly its length fits.
+TEST(Assets, EveryLoopOfMusicSoundsOnUpToItsSeam) {
+    constexpr double MostDrop = 15;  // dB; the other loops fall by 11 at most
+    const auto loops = Named(FilesBelow("media/music", ".abc"), "% clip", R"(^% clip (\S+) loop)");
+    for (const auto& [name, score] : loops) {
+        const auto [opening, closing] =
+            OpeningAndClosingLevels(support::SourceFolder() / "assets/Audio" / (name + ".ogg"));
+        EXPECT_GT(closing, opening - MostDrop) << name << " of " << score.filename();
     }
 }
 

@@ -43,5 +43,17 @@ TEST(ReplayDriver, ALoggedErrorFailsTheRunUnlessItIsAllowed) {
                 ThrowsMessage<ScriptError>(HasSubstr("new trouble")));
 }
 
+TEST(ReplayDriver, CountsTheFramesInWhichNeitherLeftNorRightIsHeld) {
+    support::Playtest game;
+    game.StartScene("[]");
+    game.GetDriver().Stats() = {};
+    // 60 waiting; 30 + 7 held, left and right overlapping; 15 waiting; a lone tap holds for 6 and
+    // lets go in its 7th; a jump is waiting.
+    game.Play(
+        "wait 1\nhold right\nwait 0.5\ntap left\nrelease right\nwait 0.25\ntap left\ntap jump");
+    const std::string summary = game.GetDriver().Stats().Summary();
+    EXPECT_THAT(summary, AllOf(HasSubstr("frames=126 "), HasSubstr("waiting_frames=83")));
+}
+
 }  // namespace
 }  // namespace replay

@@ -86,6 +86,11 @@ const bench::Group Drawing("draw, 1280x720", [] {
     Measure("a screenful: sprite", [] {
         AddSprite("Sprite/Circle", {0, 0}, ViewSize, Color::White());
     });
+    Measure("a screenful: inked ground", [] {
+        AddSprite("Sprite/Ground", {0, ViewSize.y / 2}, ViewSize, Color::White());
+        The<Scenes>().FindComponent<SpriteRenderer>()->SetMaterial(
+            The<Resources>().Load<Material>("Material/Ground"));
+    });
     Measure("a screenful: grain", [] { Add<Grain>(); });
 });
 

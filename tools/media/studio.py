@@ -91,6 +91,13 @@ def as_loop(sound, seconds):
     return mix([np.zeros((frames, 2), np.float32), *laps])
 
 
+def fall_at_seam(loop):
+    """How many dB the last half second of a loop lies below its first."""
+    half = RATE // 2
+    power = [np.mean(part.astype(np.float64) ** 2) + 1e-12 for part in (loop[:half], loop[-half:])]
+    return 10 * np.log10(power[0] / power[1])
+
+
 def with_ending(sound, seconds):
     """Cuts to a length, fading over the last third but for no more than four seconds."""
     frames = round(seconds * RATE)

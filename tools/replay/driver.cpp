@@ -94,7 +94,7 @@ void Driver::Step(int frames) {
         WaitForTheNetwork();
         hands->BeforeFrame();
         engine::App().RunFrame(1.0 / FramesPerSecond);
-        stats.Add(engine::App().LastFrameCost());
+        stats.Add(engine::App().LastFrameCost(), hands->IsWaiting());
         errors.Check();
     }
 }

@@ -31,11 +31,16 @@ Hands::Hands(std::optional<uint32_t> jitterSeed) {
 }
 
 void Hands::Set(std::string_view name, bool down) {
-    moves.push_back({Find(name), down, frame + Lateness(MostLateFrames)});
+    const int direction = name == "left" ? 0 : name == "right" ? 1 : -1;
+    moves.push_back({Find(name), down, frame + Lateness(MostLateFrames), direction});
 }
 
 void Hands::UseGamepad(bool use) {
     moves.clear();
+    if (gamepad) {
+        // What was held on it is let go with it.
+        heldDirections[0] = heldDirections[1] = false;
+    }
     gamepad.reset();
     if (use) {
         gamepad.emplace();
@@ -54,6 +59,9 @@ void Hands::BeforeFrame() {
             gamepad->Set(move.control, move.down ? 1 : 0);
         } else {
             engine::SimulateKey(static_cast<engine::Key>(move.control.code), move.down);
+        }
+        if (move.direction >= 0) {
+            heldDirections[move.direction] = move.down;
         }
     }
     ++frame;

@@ -22,12 +22,16 @@ public:
     int Hesitation();
     /// Sends what is due. Call it before every frame.
     void BeforeFrame();
+    /// Neither left nor right is down, as far as the game has been told.
+    bool IsWaiting() const { return !heldDirections[0] && !heldDirections[1]; }
 
 private:
     struct Move {
         engine::Control control;
         bool down;
         int64_t frame;
+        /// 0 for left, 1 for right, else none.
+        int direction;
     };
 
     engine::Control Find(std::string_view name) const;
@@ -37,6 +41,7 @@ private:
     std::optional<engine::SimulatedGamepad> gamepad;
     std::deque<Move> moves;
     int64_t frame = 0;
+    bool heldDirections[2] = {};
 };
 
 }  // namespace replay

@@ -22,8 +22,20 @@ void SpriteRenderer::Draw(Batcher& batcher) {
     if (!sprite || Alpha() <= 0)
         return;
     const Affine flip{{FlipX ? -1 : 1, 0}, {0, FlipY ? -1 : 1}};
-    batcher.AddSprite(GetPaint(), GetNode().DrawnMatrix() * flip, *sprite,
-                      sprite->AroundPivot(Size()), GetColor());
+    const Affine matrix = GetNode().DrawnMatrix() * flip;
+    batcher.AddSprite(GetPaint(), matrix, *sprite, DrawnRect(matrix), GetColor());
+}
+
+Rect SpriteRenderer::DrawnRect(const Affine& matrix) const {
+    Rect rect = sprite->AroundPivot(Size());
+    const std::shared_ptr<Material>& material = SharedMaterial();
+    const Vec2 scale{glm::length(matrix.x), glm::length(matrix.y)};
+    // A sprite squashed flat shows nothing, and has no outset.
+    if (material && material->Has("_Outset") && glm::all(glm::greaterThan(scale, Vec2(1e-4f)))) {
+        const Vec2 outset = material->GetFloat("_Outset") / scale;
+        rect = {rect.min - outset, rect.max + outset};
+    }
+    return rect;
 }
 
 }  // namespace engine

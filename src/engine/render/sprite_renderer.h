@@ -25,6 +25,10 @@ public:
     bool FlipY = false;
 
 private:
+    /// The sprite's size, and on every side as far beyond it as the material's "_Outset" says, in
+    /// world units: room for a shader to draw an edge that strays outside.
+    Rect DrawnRect(const Affine& matrix) const;
+
     std::shared_ptr<Sprite> sprite;
     std::optional<Vec2> size;
 };

@@ -55,6 +55,17 @@ TEST_F(Sprites, HaveSmoothEdgesAndTheirTrueArea) {
     EXPECT_GT(PartlyCoveredPixels(), 100);
 }
 
+TEST_F(Sprites, ReachAsFarBeyondTheirSizeAsTheirMaterialsOutset) {
+    app.WriteAsset("Material/Wide.yaml", "_Outset: 0.5");
+    // In world units, whatever the node's scale.
+    Show(
+        "- {at: [1, 0], scale: [2, 1], SpriteRenderer: {Sprite: Sprite/Square, Size: [2, 2], "
+        "Material: Material/Wide}}");
+    EXPECT_NEAR(WhiteArea(), 5 * 3, 0.1);
+    EXPECT_EQ(At(3.4f, 1.4f), White);
+    EXPECT_EQ(At(3.6f, 0), Black);
+}
+
 TEST_F(Sprites, ShowInsideOrOutsideMasks) {
     Show(R"(
 - {name: Mask, SpriteMask: {Sprite: Sprite/Circle, Size: 4}}

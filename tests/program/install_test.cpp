@@ -1,6 +1,7 @@
 // The desktop program as an install leaves it: under a prefix of its own, away from the build.
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "support/process.h"
 #include "support/source_folder.h"
@@ -45,8 +46,14 @@ public:
             mount --bind "$3" "$3"
             mount -o remount,bind,ro "$3"
             exec "$3/bin/emberline")";
-        return {"unshare", "--user",      "--map-root-user",       "--mount",    "sh", "-c", script,
-                "sh",      BuildFolder(), support::SourceFolder(), prefix.Path()};
+        // Root has its own mount namespace without a user namespace, which a chroot denies.
+        std::vector<std::string> command = {"unshare", "--mount"};
+        if (geteuid() != 0) {
+            command.insert(command.begin() + 1, {"--user", "--map-root-user"});
+        }
+        command.insert(command.end(), {"sh", "-c", script, "sh", BuildFolder(),
+                                       support::SourceFolder(), prefix.Path()});
+        return command;
     }
 
 private:

@@ -34,6 +34,8 @@ foreach(size 16 22 24 32 48 64 128 256 512)
     list(APPEND icons ${icon})
 endforeach()
 add_custom_target(icons ALL DEPENDS ${icons})
+# ./run builds the game alone, and an install may follow.
+add_dependencies(emberline icons)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME emberline)

@@ -13,8 +13,6 @@ class ProgramFiles {
 public:
     /// The files of the program that runs now.
     static ProgramFiles OfThisProgram();
-    /// The files of a program at `program`, as if it ran.
-    explicit ProgramFiles(std::filesystem::path program);
 
     /// "PREFIX/share/emberline" of an installed program; nothing in the build tree.
     std::optional<std::filesystem::path> InstalledData() const;
@@ -24,6 +22,8 @@ public:
     std::filesystem::path Library(std::string_view fileName) const;
 
 private:
+    explicit ProgramFiles(std::filesystem::path program);
+
     std::filesystem::path Prefix() const { return ProgramFolder().parent_path(); }
 
     std::filesystem::path program;

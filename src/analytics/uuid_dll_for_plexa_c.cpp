@@ -2,8 +2,9 @@
 
 #include <dlfcn.h>
 
-#include <filesystem>
 #include <stdexcept>
+
+#include "base/program_files.h"
 
 namespace analytics {
 
@@ -12,8 +13,8 @@ namespace {
 using Entry = std::int32_t (*)(char* buffer);
 
 Entry LoadEntry() {
-    const auto program = std::filesystem::read_symlink("/proc/self/exe");
-    void* library = dlopen((program.parent_path() / "libsimple_uuid.so").c_str(), RTLD_NOW);
+    const auto path = base::ProgramFiles::OfThisProgram().Library("libsimple_uuid.so");
+    void* library = dlopen(path.c_str(), RTLD_NOW);
     void* entry = library ? dlsym(library, "getSimpleUUid") : nullptr;
     if (!entry) {
         const char* reason = dlerror();

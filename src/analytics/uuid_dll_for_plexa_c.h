@@ -5,7 +5,7 @@
 
 namespace analytics {
 
-/// The binding to the shared library "simple_uuid", which lies beside the program.
+/// The binding to the shared library "simple_uuid", one of the program's own files.
 class UUIDDLLForPlexaC {
 public:
     static constexpr std::size_t bufferSize = 37;

@@ -209,8 +209,14 @@ TEST_F(AwkwardPlatformSide, TextAnswersAreConverted) {
 
     EXPECT_EQ(Answering(" -2 ").GetUserState(), -2);
     EXPECT_EQ(Answering(std::nullopt).GetUserState(), 0);
-    EXPECT_ANY_THROW(Answering("abc").GetUserState());
-    EXPECT_ANY_THROW(Answering("32768").GetUserState());
+    const std::pair<const char*, const char*> unusable[] = {
+        {"abc", "does not hold an integer"},
+        {"32768", "32768 does not fit in 16 bits"},
+    };
+    for (const auto& [answer, error] : unusable) {
+        EXPECT_THAT([&] { Answering(answer).GetUserState(); },
+                    testing::ThrowsMessage<base::JsonError>(testing::HasSubstr(error)));
+    }
 
     EXPECT_TRUE(Answering("TRUE").HasPackedChannel());
     EXPECT_FALSE(Answering(" true").HasPackedChannel());

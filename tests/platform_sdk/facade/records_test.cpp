@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "platform_sdk/account_records.h"
 #include "platform_sdk/base64_utils.h"
@@ -50,7 +50,8 @@ TEST(SdkUtils, FindsTheUserInAnAuthInfo) {
     EXPECT_EQ(uidIn(R"({"uid":123})"), "123");
     EXPECT_EQ(uidIn(R"({"deviceId":"x"})"), "");
     EXPECT_EQ(app.log.Count("authInfo do not have uid"), 1);
-    EXPECT_ANY_THROW(uidIn("[]"));
+    EXPECT_THAT([&] { uidIn("[]"); },
+                testing::ThrowsMessage<base::JsonError>(testing::HasSubstr("not a JSON object")));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_source.h"
+#include "engine/scene/node_path.h"
 #include "shell/audio/audio_controller.h"
 #include "shell/audio/audio_player.h"
 #include "support/engine/test_app.h"
@@ -94,7 +95,7 @@ TEST_F(AudioManagerTest, MusicOutlivesASceneThatBringsItsOwnManager) {
     app.Step(2);
     EXPECT_EQ(Manager().FindAudio("about"), music);
     EXPECT_TRUE(music->Source->IsPlaying());
-    EXPECT_ANY_THROW(app.NodeAt("Second"));
+    EXPECT_FALSE(FindNode("Second")) << "the second manager leaves with its node";
 }
 
 TEST_F(AudioManagerTest, AnEndEventComesAsTheFadeBegins) {

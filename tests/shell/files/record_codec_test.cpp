@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <random>
 
 #include "base/files.h"
@@ -73,6 +74,21 @@ TEST(RecordCodec, RefusesForeignRecords) {
                  nrbf::FormatError);
 }
 
+TEST(RecordCodec, RefusesASaveWhoseVolumeIsNoNumber) {
+    // The sample's volumes, 0.25 and 0.5, as little-endian floats.
+    const std::string sample = Sample("save-chapter-4.dat");
+    const std::pair<std::string, std::string> cases[] = {
+        {"\0\0\x80\x3e"s, "\0\0\x80\x7f"s},  // music at infinity
+        {"\0\0\x80\x3e"s, "\0\0\x80\xff"s},  // music at minus infinity
+        {"\0\0\0\x3f"s, "\0\0\x80\x7f"s},    // sounds at infinity
+        {"\0\0\0\x3f"s, "\0\0\xc0\x7f"s},    // sounds not a number
+    };
+    for (const auto& [volume, damaged] : cases) {
+        EXPECT_THAT([&] { DecodeRecord<SaveFile>(base::ReplaceAll(sample, volume, damaged)); },
+                    ThrowsMessage<nrbf::FormatError>(HasSubstr("out of range")));
+    }
+}
+
 TEST(RecordCodec, NeverWritesWhatItCouldNotRead) {
     SaveFile save = SaveFile::Default();
     save.chapters.at(2).currentLevel = 3;
@@ -112,6 +128,7 @@ void Use(const SaveFile& save) {
     for (int number = 1; number <= 9; ++number) {
         EXPECT_LE(save.chapters.at(number).currentLevel, save.chapters.at(number).LevelCount());
     }
+    EXPECT_TRUE(std::isfinite(save.BGMVolume) && std::isfinite(save.soundVolume));
 }
 
 void Use(const DeviceRelateInfo& info) {

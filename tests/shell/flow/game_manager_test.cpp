@@ -1,12 +1,24 @@
 #include "../shell_test.h"
+#include "base/files.h"
+#include "base/text.h"
 #include "engine/ui/image.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/flow/cross_canvas.h"
+#include "support/source_folder.h"
 #include "world/player/player.h"
 
 namespace shell {
 namespace {
 
 using GameManagerTest = ShellTest;
+
+/// The text of `key` as the language's file holds it, with its line breaks.
+std::string TextInLanguageFile(const std::string& language, std::string_view key) {
+    const auto file =
+        base::ReadFile(support::SourceFolder() / "assets/Language" / (language + ".txt")).value();
+    const std::size_t start = file.find(fmt::format("\n{}=", key)) + key.size() + 2;
+    return base::ReplaceAll(file.substr(start, file.find('\n', start) - start), "[n]", "\n");
+}
 
 TEST_F(GameManagerTest, ASecondSetOfManagersLeavesTheFirstInCharge) {
     game.WriteAsset("Scenes/Again.yaml", "- template: Prefab/Managers");
@@ -43,6 +55,67 @@ TEST_F(GameManagerTest, ALevelLoadsBehindItsCardWhileTheFigureIsHeld) {
     EXPECT_TRUE(world::Player::Find()->CanJump());
     EXPECT_TRUE(world::Player::Find()->CanHorizontalControl());
     EXPECT_TRUE(AudioManager::Instance->IsPlaying("bgm_01"));
+}
+
+TEST_F(GameManagerTest, TheFigureCanNeitherWalkNorJumpWhileTheCardIsUp) {
+    game.WriteAsset("Scenes/DNA.yaml", "- template: Prefab/Player \n- GameManagerUtils: {}");
+    // A level's figure is born behind the card, the performance's is not.
+    for (const auto& [call, scene] : {std::pair{"GameManagerUtils.LoadChapter 1", "Level1-1"},
+                                      {"GameManagerUtils.EnterPerformance", "DNA"}}) {
+        SCOPED_TRACE(call);
+        game.Restart();
+        Play(fmt::format(R"(start Empty
+                            call GameManager.Helped true
+                            call {}
+                            wait 1.5
+                            expect scene == {}
+                            expect Player.CanHorizontalControl == false
+                            expect Player.CanJump == false
+                            until GameManager.IsLoading == false within 3
+                            expect Player.CanHorizontalControl == true
+                            expect Player.CanJump == true)",
+                         call, scene));
+    }
+}
+
+TEST_F(GameManagerTest, TheNextLevelsCardIsRedForAnOddLevelAndBlackForAnEvenOne) {
+    const Color red = Color::FromBytes(241, 88, 54);
+    const Color black = Color::FromBytes(60, 60, 60);
+    struct Case {
+        std::string passed, next;
+        Color card, ink;
+    };
+    for (const auto& [passed, next, card, ink] : std::vector<Case>{
+             {"Level1-1", "Level1-2", black, red},
+             {"Empty as Level6-2", "Level6-3", red, black},
+         }) {
+        SCOPED_TRACE(passed);
+        game.Restart();
+        Play("start " + passed + R"(
+              call GameManager.PassLevel
+              call GameManager.LoadNextLevel
+              wait 1.5
+              expect scene == )" +
+             next);
+        const CrossCanvas& canvas = *CrossCanvas::Instance;
+        EXPECT_EQ(canvas.Background->GetColor(), card);
+        EXPECT_EQ(canvas.ChapterNumber->GetColor(), ink);
+
+        Play("wait 2.1 \n expect Cover:active == true");
+        EXPECT_EQ(canvas.Background->GetColor(), card) << "as the card goes";
+    }
+}
+
+TEST_F(GameManagerTest, ALoadAwayFromTheLevelsIsHeardUnlessItIsQuiet) {
+    for (const auto& [call, heard] : {std::pair{"GameManagerUtils.LoadMainMenu", true},
+                                      {"GameManagerUtils.LoadChooseLevel", true},
+                                      {"GameManagerUtils.LoadMainMenuQuietly", false},
+                                      {"GameManagerUtils.LoadChapter 1", false}}) {
+        SCOPED_TRACE(call);
+        game.Restart();
+        Play(std::string("start Empty \n call ") + call + "\n wait 0.1");
+        EXPECT_EQ(AudioManager::Instance->IsPlaying("Birth"), heard);
+    }
 }
 
 TEST_F(GameManagerTest, EachSceneChangeReachesItsSceneAndKind) {
@@ -144,7 +217,7 @@ TEST_F(GameManagerTest, ARespawnShowsTheTipAndPutsTheFigureBack) {
     player->GetNode().Translate({0, -50});
     player->SetFaceLeft(true);
     Manager().ReloadLevel(true, place, world::ColorType::Black);
-    EXPECT_EQ(TextAt("ChapterText"), Manager().localizationManager->GetValue("ChapterTip_01"));
+    EXPECT_EQ(TextAt("ChapterText"), TextInLanguageFile("zh_cn", "ChapterTip_01"));
     player->HandlePlayerDie.Clear();
 
     Play(R"(wait 3.9

@@ -1,0 +1,102 @@
+// The desktop program as an install leaves it: under a prefix of its own, away from the build.
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "support/process.h"
+#include "support/source_folder.h"
+#include "support/temp_folder.h"
+#include "support/window_driver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using support::Process;
+
+/// `cmake --install` of this build into a new folder.
+class Installed {
+public:
+    Installed() {
+        Process install({"cmake", "--install", BuildFolder(), "--prefix", prefix.Path()});
+        if (install.Wait() != 0) {
+            throw std::runtime_error("the install failed:\n" + install.Output());
+        }
+    }
+
+    static fs::path BuildFolder() { return support::ProgramPath("").parent_path().parent_path(); }
+    fs::path operator/(const fs::path& file) const { return prefix.Path() / file; }
+
+    /// Every file, relative to the prefix.
+    std::vector<std::string> Files() const {
+        std::vector<std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(prefix.Path())) {
+            if (!entry.is_directory()) {
+                files.push_back(fs::relative(entry.path(), prefix.Path()));
+            }
+        }
+        return files;
+    }
+
+    /// Runs the installed program where neither the build nor the sources can be seen, and the
+    /// prefix cannot be written to, not even by root, as under a system's read-only "/usr".
+    std::vector<std::string> Command() const {
+        const std::string script = R"(set -e
+            mount -t tmpfs hidden "$1"
+            mount -t tmpfs hidden "$2"
+            mount --bind "$3" "$3"
+            mount -o remount,bind,ro "$3"
+            exec "$3/bin/emberline")";
+        // Root has its own mount namespace without a user namespace, which a chroot denies.
+        std::vector<std::string> command = {"unshare", "--mount"};
+        if (geteuid() != 0) {
+            command.insert(command.begin() + 1, {"--user", "--map-root-user"});
+        }
+        command.insert(command.end(), {"sh", "-c", script, "sh", BuildFolder(),
+                                       support::SourceFolder(), prefix.Path()});
+        return command;
+    }
+
+private:
+    support::TempFolder prefix;
+};
+
+TEST(Install, StartsFromItsPrefixAloneToTheFirstLevel) {
+    const support::DesktopOfItsOwn desktop;
+    const Installed installed;
+
+    Process game(installed.Command());
+    support::WindowDriver player(game);
+    ASSERT_TRUE(player.LeadToTheFirstLevel()) << game.Output();
+    player.AskToClose();
+
+    EXPECT_EQ(game.Wait(), 0) << game.Output();
+    EXPECT_THAT(game.Output(), Not(testing::ContainsRegex("\\[(error|exception)\\]")));
+}
+
+TEST(Install, HoldsTheDesktopProgramWithAMenuEntryAndAListingThatValidate) {
+    const Installed installed;
+    const auto files = installed.Files();
+
+    using testing::Contains;
+    for (const char* file :
+         {"bin/emberline", "lib/emberline/libsimple_uuid.so", "share/emberline/project.yaml",
+          "share/emberline/Sprite/Ember.svg", "share/emberline/Sprite/Ember.png",
+          "share/icons/hicolor/48x48/apps/org.example.emberline.png"}) {
+        EXPECT_THAT(files, Contains(file));
+    }
+    // No other program, nothing of the Java side, and no test or tool.
+    EXPECT_EQ(
+        std::ranges::count_if(files, [](const auto& file) { return file.starts_with("bin/"); }), 1);
+    EXPECT_THAT(files, testing::Each(testing::Not(testing::ContainsRegex("\\.jar$|test|replay"))));
+
+    const std::pair<std::string, fs::path> validators[] = {
+        {"desktop-file-validate", "share/applications/org.example.emberline.desktop"},
+        {"appstreamcli validate --no-net", "share/metainfo/org.example.emberline.metainfo.xml"},
+    };
+    for (const auto& [validator, file] : validators) {
+        Process check({"sh", "-c", validator + " \"$0\"", installed / file});
+        EXPECT_EQ(check.Wait(), 0) << validator << ":\n" << check.Output();
+    }
+}
+
+}  // namespace

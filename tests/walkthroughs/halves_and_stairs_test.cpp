@@ -22,7 +22,7 @@ TEST(HalvesAndStairs, AFallBeforeAndAfterEachCheckpointLeavesTheLevelPassable) {
     } cases[] = {
         {"Level6-1", {"# Onto the red pocket", "# Through the wall"}},
         {"Level6-2", {"# On the lift's roof", "# The braid"}},
-        {"Level6-3", {"# A high leap from the ledge"}},
+        {"Level6-3", {"# A high leap from the middle"}},
         {"Level7-1", {"# Into the pill"}},
         {"Level7-2", {"# The ride"}},
     };

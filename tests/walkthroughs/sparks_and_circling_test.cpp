@@ -55,7 +55,7 @@ TEST(SparksAndCircling, TheDoorOfLevel3_1LeadsIntoTheOpeningAndOnToAPassableLeve
         expect Player:x == -10
         expect CamerasController.orthographicSize == 3
         expect Regret:active == true
-        expect JawSwitch:active == false)");
+        expect WheelSwitch:active == false)");
     game.Play(WayToTheDoor("Level3-2"));
     game.Play("expect Thoughts:active == false");
 }
@@ -70,7 +70,7 @@ TEST(SparksAndCircling, Level3_2SkipsItsOpeningAfterAFade) {
         until GameManager.IsLoading == false
         expect CamerasController.orthographicSize == 8
         expect Regret:active == false
-        expect JawSwitch:active == true)");
+        expect WheelSwitch:active == true)");
     game.Play(WayToTheDoor("Level3-2"));
 }
 

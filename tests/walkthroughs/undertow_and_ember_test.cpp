@@ -63,6 +63,24 @@ TEST(UndertowAndEmber, TheLongestLeapFromTheWheelFallsShortWithoutTheRing) {
         expect Player:x < 116)");
 }
 
+TEST(UndertowAndEmber, AfterAFallAmongTheStonesTheLeverBringsThePillBackForAnotherTry) {
+    const std::string way = support::WayToTheDoor("Level9-1");
+    support::Playtest game;
+    game.Play("start Level9-1" + way.substr(0, way.find("# Through it again")));
+    game.Play("call Player:y -12");
+    game.Play(support::AwaitRebirth);
+    game.Play(R"(
+        hold right
+        until Player:x > 76.4
+        release right
+        until Player.IsStand == true
+        until Carried:ObjectMover.IsMoving == false
+        tap operate
+        until Carried:ObjectMover.IsMoving == false
+        expect Carried:x < 78)");
+    EXPECT_NO_THROW(game.Play(way.substr(way.find("# Send the pill"))));
+}
+
 TEST(UndertowAndEmber, AHeadFromBelowDoesNotSendTheFriendOnOutOfTurn) {
     support::Playtest game;
     const std::string way = support::WayToTheDoor("Level9-2");

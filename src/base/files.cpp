@@ -108,7 +108,7 @@ int FileCalls::Rename(const char* from, const char* to) {
     return std::rename(from, to);
 }
 
-std::optional<std::string> ReadFile(const fs::path& path, FileCalls& calls) {
+std::optional<std::string> ReadFile(const fs::path& path, FileCalls& calls, std::size_t maxSize) {
     const OpenFile file(calls, path, O_RDONLY | O_NONBLOCK);
     if (!file.IsOpen()) {
         if (errno == ENOENT || errno == ENOTDIR) {
@@ -120,7 +120,7 @@ std::optional<std::string> ReadFile(const fs::path& path, FileCalls& calls) {
     if (fstat(file.Descriptor(), &status) != 0 || !S_ISREG(status.st_mode)) {
         Fail("read", path, "not a regular file");
     }
-    if (std::cmp_greater(status.st_size, MaxFileSize)) {
+    if (std::cmp_greater(status.st_size, maxSize)) {
         Fail("read", path, "too large");
     }
 
@@ -130,6 +130,9 @@ std::optional<std::string> ReadFile(const fs::path& path, FileCalls& calls) {
     while (const ssize_t count = calls.Read(file.Descriptor(), buffer.data(), buffer.size())) {
         if (count > 0) {
             content.append(buffer.data(), count);
+            if (content.size() > maxSize) {
+                Fail("read", path, "too large");
+            }
         } else if (errno != EINTR) {
             FailWithErrno("read", path);
         }

@@ -37,9 +37,10 @@ enum class FileAccess { Ordinary, OwnerOnly };
 inline constexpr std::size_t MaxFileSize = 256 << 20;
 
 /// The whole file, or nothing when there is no such file. Throws FileError when it is there but
-/// cannot be read, is no regular file (a pipe would block for ever), or exceeds `MaxFileSize`.
+/// cannot be read, is no regular file (a pipe would block for ever), or exceeds `maxSize`.
 std::optional<std::string> ReadFile(const std::filesystem::path& path,
-                                    FileCalls& calls = FileCalls::System());
+                                    FileCalls& calls = FileCalls::System(),
+                                    std::size_t maxSize = MaxFileSize);
 
 /// Creates or replaces a file, and the folders that lead to it. Whenever the program dies, the
 /// file holds either all of the old content or all of the new. Throws FileError.

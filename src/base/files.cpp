@@ -117,11 +117,17 @@ std::optional<std::string> ReadFile(const fs::path& path, FileCalls& calls, std:
         FailWithErrno("open", path);
     }
     struct stat status {};
-    if (fstat(file.Descriptor(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        Fail("read", path, "not a regular file");
+    if (fstat(file.Descriptor(), &status) != 0) {
+        FailWithErrno("read", path);
     }
+    if (!S_ISREG(status.st_mode)) {
+        throw UnusableFileError(fmt::format("Cannot read {}: not a regular file", path.string()));
+    }
+    const auto tooLarge = [&] {
+        return UnusableFileError(fmt::format("Cannot read {}: too large", path.string()));
+    };
     if (std::cmp_greater(status.st_size, maxSize)) {
-        Fail("read", path, "too large");
+        throw tooLarge();
     }
 
     std::string content;
@@ -131,7 +137,7 @@ std::optional<std::string> ReadFile(const fs::path& path, FileCalls& calls, std:
         if (count > 0) {
             content.append(buffer.data(), count);
             if (content.size() > maxSize) {
-                Fail("read", path, "too large");
+                throw tooLarge();
             }
         } else if (errno != EINTR) {
             FailWithErrno("read", path);

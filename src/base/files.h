@@ -17,6 +17,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The file is there but can never be read as it stands: it is no regular file, or too large.
+class UnusableFileError : public FileError {
+public:
+    using FileError::FileError;
+};
+
 /// The system calls behind the functions below, each with the meaning and result of its POSIX
 /// namesake. Tests override them to make any one step fail.
 class FileCalls {
@@ -37,7 +43,8 @@ enum class FileAccess { Ordinary, OwnerOnly };
 inline constexpr std::size_t MaxFileSize = 256 << 20;
 
 /// The whole file, or nothing when there is no such file. Throws FileError when it is there but
-/// cannot be read, is no regular file (a pipe would block for ever), or exceeds `maxSize`.
+/// cannot be read, and UnusableFileError when it is no regular file (a pipe would block for ever)
+/// or exceeds `maxSize`.
 std::optional<std::string> ReadFile(const std::filesystem::path& path,
                                     FileCalls& calls = FileCalls::System(),
                                     std::size_t maxSize = MaxFileSize);

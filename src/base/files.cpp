@@ -67,6 +67,26 @@ void WriteDurably(const fs::path& path, std::string_view content, mode_t mode, F
     }
 }
 
+/// Like std::filesystem::create_directories, but with mode 0700.
+std::error_code CreatePrivateFolders(const fs::path& path) {
+    std::error_code error;
+    if (fs::is_directory(path, error)) {
+        return {};
+    }
+    if (path.has_parent_path() && path.parent_path() != path) {
+        if (const std::error_code above = CreatePrivateFolders(path.parent_path())) {
+            return above;
+        }
+    }
+    if (mkdir(path.c_str(), 0700) != 0) {
+        const int reason = errno;
+        if (reason != EEXIST || !fs::is_directory(path, error)) {
+            return {reason == EEXIST ? ENOTDIR : reason, std::generic_category()};
+        }
+    }
+    return {};
+}
+
 fs::path HomeFolder() {
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
         return home;
@@ -156,7 +176,7 @@ void SyncFolder(const fs::path& path, FileCalls& calls) {
 void ReplaceFile(const fs::path& path, std::string_view content, FileAccess access,
                  FileCalls& calls) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    CreateFolder(folder);
+    CreateFolder(folder, access);
 
     // The thread id keeps concurrent writers apart, also across processes. A file of that name
     // can only be the leftover of a dead one.
@@ -186,9 +206,13 @@ fs::path SetAside(const fs::path& path, FileCalls& calls) {
     return target;
 }
 
-void CreateFolder(const fs::path& path) {
+void CreateFolder(const fs::path& path, FileAccess access) {
     std::error_code error;
-    fs::create_directories(path, error);
+    if (access == FileAccess::Ordinary) {
+        fs::create_directories(path, error);
+    } else {
+        error = CreatePrivateFolders(path);
+    }
     if (error) {
         Fail("create", path, error.message());
     }

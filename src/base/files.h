@@ -49,8 +49,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path,
                                     FileCalls& calls = FileCalls::System(),
                                     std::size_t maxSize = MaxFileSize);
 
-/// Creates or replaces a file, and the folders that lead to it. Whenever the program dies, the
-/// file holds either all of the old content or all of the new. Throws FileError.
+/// Creates or replaces a file, and the folders that lead to it, both with `access`. Whenever the
+/// program dies, the file holds either all of the old content or all of the new. Throws FileError.
 void ReplaceFile(const std::filesystem::path& path, std::string_view content,
                  FileAccess access = FileAccess::Ordinary, FileCalls& calls = FileCalls::System());
 
@@ -63,8 +63,9 @@ void SyncFolder(const std::filesystem::path& path, FileCalls& calls = FileCalls:
 std::filesystem::path SetAside(const std::filesystem::path& path,
                                FileCalls& calls = FileCalls::System());
 
-/// Creates a folder and those that lead to it, unless they exist. Throws FileError.
-void CreateFolder(const std::filesystem::path& path);
+/// Creates a folder and those that lead to it, unless they exist; with `OwnerOnly`, those that it
+/// creates are closed to everybody else. Throws FileError.
+void CreateFolder(const std::filesystem::path& path, FileAccess access = FileAccess::Ordinary);
 
 /// "$XDG_DATA_HOME/emberline", by default under "~/.local/share". It may not exist yet.
 std::filesystem::path DataFolder();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -70,6 +71,26 @@ TEST(Hardship, PlayGoesOnWhenTheServersAreGone) {
     game.Play(PassTheFirstLevel);
     game.Play("mash 60 \n expect quitting == false");
     EXPECT_THAT(game.log.Errors(), Not(testing::IsEmpty()));
+}
+
+TEST(Hardship, NoOtherUserCanReadAnyOfThePlayersFiles) {
+    support::Playtest game;
+    // Stored batches of events name the device, the account and the address.
+    engine::The<local_service::LocalService>().Break("/bisdk/batchpush");
+    game.Play(AllowEveryError);
+    game.Play("include menus/launch.replay \n call GameManager.PassedChapter 2 \n wait 15");
+    game.Restart();
+
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(game.DataFolder())) {
+        struct stat status {};
+        ASSERT_EQ(lstat(entry.path().c_str(), &status), 0);
+        const mode_t owners = S_ISDIR(status.st_mode) ? 0700 : 0600;
+        EXPECT_EQ(status.st_mode & 07777, owners) << entry.path();
+        files += S_ISREG(status.st_mode);
+    }
+    EXPECT_TRUE(std::filesystem::exists(game.DataFolder() / "narwensdk-cs/deviceid.txt"));
+    EXPECT_GE(files, 8) << "saves, device file and id, settings, service files, batches";
 }
 
 }  // namespace

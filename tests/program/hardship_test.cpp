@@ -1,10 +1,13 @@
 // The game goes on, and says what is wrong, when the machine or the servers let it down.
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
 #include <fstream>
 
 #include "local_service/local_service.h"
@@ -71,6 +74,39 @@ TEST(Hardship, PlayGoesOnWhenTheServersAreGone) {
     game.Play(PassTheFirstLevel);
     game.Play("mash 60 \n expect quitting == false");
     EXPECT_THAT(game.log.Errors(), Not(testing::IsEmpty()));
+}
+
+/// Connections to a local address that never send a byte.
+class Flood {
+public:
+    Flood(const std::string& url, int count) {
+        const sockaddr_in address{.sin_family = AF_INET,
+                                  .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1))),
+                                  .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        for (int connection = 0; connection < count; ++connection) {
+            sockets.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+            ::connect(sockets.back(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        }
+    }
+    ~Flood() {
+        for (const int socket : sockets) {
+            ::close(socket);
+        }
+    }
+
+private:
+    std::vector<int> sockets;
+};
+
+TEST(Hardship, AFloodOfLocalConnectionsTakesFewThreadsAndPlayGoesOn) {
+    support::Playtest game;
+    game.Play("include menus/launch.replay \n call GameManager.SoundVolume 0.5");
+    const Flood flood(engine::The<local_service::LocalService>().Url(), 1000);
+    game.Play(AllowEveryError);
+    game.Play(PassTheFirstLevel);
+    EXPECT_LT(std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}), 100);
+    game.Restart();
+    game.Play("include menus/launch.replay \n expect GameManager.SoundVolume == 0.5");
 }
 
 TEST(Hardship, NoOtherUserCanReadAnyOfThePlayersFiles) {

@@ -6,8 +6,8 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-
 #include <unistd.h>
+
 #include <fstream>
 
 #include "local_service/local_service.h"

@@ -61,6 +61,10 @@ const Fault Faults[] = {
     {"status 500", {.status = 500, .body = "Internal Server Error"}},
     {"garbage", {.status = 200, .body = "<html>\x01 not what was asked for"}},
     {"no answer", {.status = 200, .cutOff = true}},
+    {"nothing in the body", {.status = 200}},
+    {"JSON of another shape", {.status = 200, .body = R"({"code":0,"data":[],"config":7})"}},
+    {"a redirect to nowhere",
+     {.status = 302, .headers = {{"Location", support::LoopbackServer::DeadUrl("/gone")}}}},
 };
 
 class StartupFaults : public testing::Test {

@@ -8,6 +8,12 @@
 #include "base/text.h"
 
 namespace analytics {
+namespace {
+
+/// A GUID has 36 characters; a file far longer than that is no id, and would swell every header.
+constexpr std::size_t MaxDeviceIdSize = 1024;
+
+}  // namespace
 
 NarwenSDKEnvironment::NarwenSDKEnvironment(std::filesystem::path workDir, std::string os, Host host)
     : WorkDir(std::move(workDir)), OS(std::move(os)), host(std::move(host)) {}
@@ -31,8 +37,16 @@ Text NarwenSDKEnvironment::GetDeviceId() const {
 
 Text NarwenSDKEnvironment::ReadDeviceId() const {
     const std::filesystem::path path = ClientDir() / "deviceid.txt";
-    if (const auto content = base::ReadFile(path, host.fileCalls)) {
-        return base::SanitizeUtf8(base::WithoutByteOrderMark(*content));
+    try {
+        if (const auto content = base::ReadFile(path, host.fileCalls, MaxDeviceIdSize)) {
+            return base::SanitizeUtf8(base::WithoutByteOrderMark(*content));
+        }
+    } catch (const base::FileError& error) {
+        // The id names nothing that a player would miss, and everything that reports or logs in
+        // waits for it: a new one is better than none.
+        Log::Warn("NarwenSDKEnvironment.ReadDeviceId()", error.what());
+        LogFailure("NarwenSDKEnvironment.ReadDeviceId()",
+                   [&] { base::SetAside(path, host.fileCalls); });
     }
     const std::string id = base::NewGuid();
     const bool stored = LogFailure("NarwenSDKEnvironment.ReadDeviceId()",

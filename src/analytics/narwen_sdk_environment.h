@@ -15,8 +15,9 @@ public:
     /// The folder of the device id and of the unsent batches. Throws without a work folder.
     std::filesystem::path ClientDir() const;
 
-    /// The id in "deviceid.txt", which is made at the first request. Nothing when it cannot be
-    /// stored; throws when the file exists but cannot be read. Safe on any thread.
+    /// The id in "deviceid.txt", which is made at the first request. A file that cannot be read,
+    /// or is too long to be an id, is set aside and replaced. Nothing when no id can be stored.
+    /// Safe on any thread.
     Text GetDeviceId() const;
     Text DeviceId() const { return GetDeviceId(); }
 

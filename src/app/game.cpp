@@ -2,6 +2,7 @@
 
 #include "base/clock.h"
 #include "base/credential_vault.h"
+#include "base/data_folder.h"
 #include "base/device_facts.h"
 #include "base/files.h"
 #include "base/http_client.h"
@@ -82,6 +83,7 @@ GameOptions GameOptions::FromEnvironment() {
 }
 
 Game::Game(const GameOptions& options) : application(EngineOptions(options)) {
+    base::TidyDataFolder(options.dataFolder);
     engine::Services& services = application.GetServices();
     ProvideClock(services, options.virtualTime);
     services.Emplace<base::DeviceFacts>(base::ReadDeviceFacts());

@@ -70,12 +70,23 @@ const std::optional<std::string>& CredentialVault::KeyringKey(IfMissing ifMissin
     return keyringKey;
 }
 
+std::optional<std::string> CredentialVault::ReadKeyFile() const {
+    // A key is 64 hexadecimal digits; a folder, a pipe or a huge file in its place is damage.
+    constexpr std::size_t MaxKeyFileSize = 1024;
+    try {
+        return ReadFile(keyFile, FileCalls::System(), MaxKeyFileSize);
+    } catch (const UnusableFileError& error) {
+        LogWarning("{}", error.what());
+        return "";
+    }
+}
+
 const std::optional<std::string>& CredentialVault::FileKey(IfMissing ifMissing) {
     if (fileKey) {
         return fileKey;
     }
     try {
-        const auto content = ReadFile(keyFile);
+        const auto content = ReadKeyFile();
         fileKey = ParseKey(content);
         if (!fileKey && ifMissing == IfMissing::Create) {
             if (content) {

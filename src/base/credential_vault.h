@@ -32,6 +32,8 @@ private:
 
     const std::optional<std::string>& KeyringKey(IfMissing ifMissing);
     const std::optional<std::string>& FileKey(IfMissing ifMissing);
+    /// Empty for a file that can never hold a key. Throws FileError when it cannot be read.
+    std::optional<std::string> ReadKeyFile() const;
 
     std::filesystem::path keyFile;
     std::unique_ptr<Keyring> keyring;

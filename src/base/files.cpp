@@ -67,6 +67,26 @@ void WriteDurably(const fs::path& path, std::string_view content, mode_t mode, F
     }
 }
 
+/// Like std::filesystem::create_directories, but with mode 0700.
+std::error_code CreatePrivateFolders(const fs::path& path) {
+    std::error_code error;
+    if (fs::is_directory(path, error)) {
+        return {};
+    }
+    if (path.has_parent_path() && path.parent_path() != path) {
+        if (const std::error_code above = CreatePrivateFolders(path.parent_path())) {
+            return above;
+        }
+    }
+    if (mkdir(path.c_str(), 0700) != 0) {
+        const int reason = errno;
+        if (reason != EEXIST || !fs::is_directory(path, error)) {
+            return {reason == EEXIST ? ENOTDIR : reason, std::generic_category()};
+        }
+    }
+    return {};
+}
+
 fs::path HomeFolder() {
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
         return home;
@@ -108,7 +128,7 @@ int FileCalls::Rename(const char* from, const char* to) {
     return std::rename(from, to);
 }
 
-std::optional<std::string> ReadFile(const fs::path& path, FileCalls& calls) {
+std::optional<std::string> ReadFile(const fs::path& path, FileCalls& calls, std::size_t maxSize) {
     const OpenFile file(calls, path, O_RDONLY | O_NONBLOCK);
     if (!file.IsOpen()) {
         if (errno == ENOENT || errno == ENOTDIR) {
@@ -117,11 +137,17 @@ std::optional<std::string> ReadFile(const fs::path& path, FileCalls& calls) {
         FailWithErrno("open", path);
     }
     struct stat status {};
-    if (fstat(file.Descriptor(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        Fail("read", path, "not a regular file");
+    if (fstat(file.Descriptor(), &status) != 0) {
+        FailWithErrno("read", path);
     }
-    if (std::cmp_greater(status.st_size, MaxFileSize)) {
-        Fail("read", path, "too large");
+    if (!S_ISREG(status.st_mode)) {
+        throw UnusableFileError(fmt::format("Cannot read {}: not a regular file", path.string()));
+    }
+    const auto tooLarge = [&] {
+        return UnusableFileError(fmt::format("Cannot read {}: too large", path.string()));
+    };
+    if (std::cmp_greater(status.st_size, maxSize)) {
+        throw tooLarge();
     }
 
     std::string content;
@@ -130,6 +156,9 @@ std::optional<std::string> ReadFile(const fs::path& path, FileCalls& calls) {
     while (const ssize_t count = calls.Read(file.Descriptor(), buffer.data(), buffer.size())) {
         if (count > 0) {
             content.append(buffer.data(), count);
+            if (content.size() > maxSize) {
+                throw tooLarge();
+            }
         } else if (errno != EINTR) {
             FailWithErrno("read", path);
         }
@@ -147,7 +176,7 @@ void SyncFolder(const fs::path& path, FileCalls& calls) {
 void ReplaceFile(const fs::path& path, std::string_view content, FileAccess access,
                  FileCalls& calls) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    CreateFolder(folder);
+    CreateFolder(folder, access);
 
     // The thread id keeps concurrent writers apart, also across processes. A file of that name
     // can only be the leftover of a dead one.
@@ -177,9 +206,13 @@ fs::path SetAside(const fs::path& path, FileCalls& calls) {
     return target;
 }
 
-void CreateFolder(const fs::path& path) {
+void CreateFolder(const fs::path& path, FileAccess access) {
     std::error_code error;
-    fs::create_directories(path, error);
+    if (access == FileAccess::Ordinary) {
+        fs::create_directories(path, error);
+    } else {
+        error = CreatePrivateFolders(path);
+    }
     if (error) {
         Fail("create", path, error.message());
     }

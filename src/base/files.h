@@ -17,6 +17,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The file is there but can never be read as it stands: it is no regular file, or too large.
+class UnusableFileError : public FileError {
+public:
+    using FileError::FileError;
+};
+
 /// The system calls behind the functions below, each with the meaning and result of its POSIX
 /// namesake. Tests override them to make any one step fail.
 class FileCalls {
@@ -37,12 +43,14 @@ enum class FileAccess { Ordinary, OwnerOnly };
 inline constexpr std::size_t MaxFileSize = 256 << 20;
 
 /// The whole file, or nothing when there is no such file. Throws FileError when it is there but
-/// cannot be read, is no regular file (a pipe would block for ever), or exceeds `MaxFileSize`.
+/// cannot be read, and UnusableFileError when it is no regular file (a pipe would block for ever)
+/// or exceeds `maxSize`.
 std::optional<std::string> ReadFile(const std::filesystem::path& path,
-                                    FileCalls& calls = FileCalls::System());
+                                    FileCalls& calls = FileCalls::System(),
+                                    std::size_t maxSize = MaxFileSize);
 
-/// Creates or replaces a file, and the folders that lead to it. Whenever the program dies, the
-/// file holds either all of the old content or all of the new. Throws FileError.
+/// Creates or replaces a file, and the folders that lead to it, both with `access`. Whenever the
+/// program dies, the file holds either all of the old content or all of the new. Throws FileError.
 void ReplaceFile(const std::filesystem::path& path, std::string_view content,
                  FileAccess access = FileAccess::Ordinary, FileCalls& calls = FileCalls::System());
 
@@ -55,8 +63,9 @@ void SyncFolder(const std::filesystem::path& path, FileCalls& calls = FileCalls:
 std::filesystem::path SetAside(const std::filesystem::path& path,
                                FileCalls& calls = FileCalls::System());
 
-/// Creates a folder and those that lead to it, unless they exist. Throws FileError.
-void CreateFolder(const std::filesystem::path& path);
+/// Creates a folder and those that lead to it, unless they exist; with `OwnerOnly`, those that it
+/// creates are closed to everybody else. Throws FileError.
+void CreateFolder(const std::filesystem::path& path, FileAccess access = FileAccess::Ordinary);
 
 /// "$XDG_DATA_HOME/emberline", by default under "~/.local/share". It may not exist yet.
 std::filesystem::path DataFolder();

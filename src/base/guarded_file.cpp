@@ -22,9 +22,19 @@ GuardedFile::Outcome GuardedFile::Load(const Reader& read) {
         } catch (const std::exception& error) {
             LogWarning("{} is damaged: {}", path.string(), error.what());
         }
+    } catch (const UnusableFileError& error) {
+        LogWarning("{}", error.what());
+    } catch (const FileError& error) {
+        LogWarning("{}; it is left as it is, and nothing is saved over it until it can be read",
+                   error.what());
+        holdsUnreadContent = true;
+        return Outcome::Unreadable;
+    }
+    try {
         MoveOutOfTheWay();
         return Outcome::Absent;
     } catch (const FileError& error) {
+        // What cannot be moved away must not be written over either.
         LogWarning("{}", error.what());
         holdsUnreadContent = true;
         return Outcome::Unreadable;
@@ -32,9 +42,11 @@ GuardedFile::Outcome GuardedFile::Load(const Reader& read) {
 }
 
 void GuardedFile::Save(std::string_view content) {
+    // What could not be read may be all that the player has; the next start may read it.
     std::error_code ignored;
-    if (holdsUnreadContent && std::filesystem::exists(path, ignored)) {
-        MoveOutOfTheWay();
+    if (holdsUnreadContent &&
+        std::filesystem::exists(std::filesystem::symlink_status(path, ignored))) {
+        return;
     }
     ReplaceFile(path, content, access, *calls);
     holdsUnreadContent = false;

@@ -8,8 +8,8 @@
 
 namespace base {
 
-/// A file that holds something the user would miss. It is replaced atomically, and content that
-/// could not be read is never written over: it is set aside first.
+/// A file that holds something the user would miss. It is replaced atomically. Damaged content is
+/// set aside, and content that could not be read at all is never renamed or written over.
 class GuardedFile {
 public:
     /// Takes in the file's content, or throws a std::exception when that is damaged.
@@ -19,7 +19,8 @@ public:
         Loaded,
         /// There was no file, or a damaged one that has now been set aside.
         Absent,
-        /// The file is still in its place, and may well be readable at the next start.
+        /// The file is still in its place, and may well be readable at the next start. Until then
+        /// `Save` leaves it alone.
         Unreadable,
     };
 
@@ -30,7 +31,7 @@ public:
 
     /// Never throws: what goes wrong is logged as a warning.
     Outcome Load(const Reader& read);
-    /// Throws FileError.
+    /// Does nothing while the file that could not be read is there. Throws FileError.
     void Save(std::string_view content);
 
 private:

@@ -96,6 +96,7 @@ private:
         } else {
             // A redirected POST would turn into a GET, whose success would hide the lost body.
             curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+            curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, RedirectSchemes(request.url));
         }
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Exchange::Receive);

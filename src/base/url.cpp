@@ -75,6 +75,10 @@ std::optional<std::string> WebUrlHost(std::string_view url) {
     return host.get();
 }
 
+const char* RedirectSchemes(std::string_view url) {
+    return ToLower(url.substr(0, 8)) == "https://" ? "https" : "http,https";
+}
+
 std::string FileUrl(const std::filesystem::path& path) {
     return "file://" + Escape(std::filesystem::absolute(path).string(), "/");
 }

@@ -22,4 +22,8 @@ std::optional<std::string> WebUrlHost(std::string_view url);
 
 std::string FileUrl(const std::filesystem::path& path);
 
+/// The schemes to which a request for `url` may be redirected, as libcurl names them: a redirect
+/// never leaves https, since the request may carry a session's auth info.
+const char* RedirectSchemes(std::string_view url);
+
 }  // namespace base

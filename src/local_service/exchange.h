@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ struct Request {
     /// The query, unescaped ('+' stays '+'), and the fields of a form or a flat JSON body.
     Params params;
     std::string body;
+    /// Triggered when the client has gone, or the connection's time is up: nobody waits for an
+    /// answer any longer.
+    std::stop_token hungUp;
 
     /// Empty when the parameter is missing.
     std::string Param(std::string_view key) const;

@@ -10,11 +10,15 @@ Reply Script::Serve(const Request& request, const Endpoint& endpoint) {
     arrived.notify_all();
 
     const auto arrival = waiting.insert(waiting.end(), {&request, clock.Monotonic()});
-    while (IsHeld(*arrival)) {
+    while (IsHeld(*arrival) && !request.hungUp.stop_requested()) {
         // Either the clock or a new rule can end the wait, and the clock tells nobody.
         arrived.wait_for(lock, std::chrono::milliseconds(1));
     }
     waiting.erase(arrival);
+    if (request.hungUp.stop_requested()) {
+        // What the answer would change must not happen for a client that never hears of it.
+        return {.broken = true};
+    }
 
     // The lock is kept, so that whoever has seen a request arrive also sees what it brought.
     const Rule* rule = RuleFor(request);

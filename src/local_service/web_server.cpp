@@ -10,6 +10,7 @@
 
 #include "base/text.h"
 #include "base/url.h"
+#include "local_service/connection_gate.h"
 
 namespace local_service {
 namespace {
@@ -17,21 +18,16 @@ namespace {
 constexpr const char* Loopback = "127.0.0.1";
 constexpr size_t MaxBodySize = 1 << 20;
 
-/// Unlike a pool, this costs nothing at the start and cannot be used up by requests that hang.
-class ThreadPerConnection final : public httplib::TaskQueue {
+/// Runs the library's task for an accepted connection at once, on the listening thread: all
+/// that it does is hand the socket to the gate.
+class HandOver final : public httplib::TaskQueue {
 public:
-    void enqueue(std::function<void()> serve) override {
-        running.remove_if([](const std::future<void>& connection) {
-            return connection.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        });
-        running.push_back(std::async(std::launch::async, std::move(serve)));
-    }
-
-    void shutdown() override { running.clear(); }
-
-private:
-    std::list<std::future<void>> running;
+    void enqueue(std::function<void()> admit) override { admit(); }
+    void shutdown() override {}
 };
+
+/// Tells the handlers of the request that a thread of the gate serves whether its client is gone.
+thread_local std::stop_token clientGone;
 
 /// The library's own reading turns '+' into a blank, but the clients send Base64 unescaped.
 void ReadPairs(std::string_view text, Params& params) {
@@ -44,7 +40,8 @@ void ReadPairs(std::string_view text, Params& params) {
 }
 
 Request Describe(const httplib::Request& raw, std::string body) {
-    Request request{.method = raw.method, .path = raw.path, .body = std::move(body)};
+    Request request{
+        .method = raw.method, .path = raw.path, .body = std::move(body), .hungUp = clientGone};
     if (const size_t mark = raw.target.find('?'); mark != std::string::npos) {
         request.query = raw.target.substr(mark + 1);
     }
@@ -70,37 +67,44 @@ void Write(const Reply& reply, httplib::Response& response) {
 
 }  // namespace
 
-/// Serves one request on each connection, and can hang up on those that are open. The library by
-/// itself waits seconds for a silent one, such as a browser opens ahead of need.
+/// Serves one request on each connection, from the threads of a gate. The library by itself
+/// starts a thread for every connection, and waits seconds for a silent one, such as a browser
+/// opens ahead of need.
 class WebServer::Http final : public httplib::Server {
 public:
-    void HangUp() { closing.request_stop(); }
+    Http()
+        : gate(std::make_unique<ConnectionGate>(std::bind_front(&Http::Serve, this), Limits())) {}
+
+    /// Cuts the open connections, and waits for the handlers that are running.
+    void CloseGate() { gate.reset(); }
+
+    int OpenConnections() const { return gate ? gate->OpenConnections() : 0; }
 
 private:
+    static ConnectionGate::Limits Limits() { return {}; }
+
     bool process_and_close_socket(socket_t socket) override {
-        const bool wasServed = Serve(socket);
-        ::shutdown(socket, SHUT_RDWR);
-        ::close(socket);
-        return wasServed;
+        gate->Admit(socket);
+        return true;
     }
 
-    bool Serve(socket_t socket) {
-        const std::stop_callback hangUp(closing.get_token(),
-                                        [socket] { ::shutdown(socket, SHUT_RDWR); });
+    void Serve(int socket, std::stop_token hungUp) {
+        clientGone = std::move(hungUp);
         // Despite its name, this only wraps the socket in the library's stream.
-        return httplib::detail::process_client_socket(
+        httplib::detail::process_client_socket(
             socket, read_timeout_sec_, read_timeout_usec_, write_timeout_sec_, write_timeout_usec_,
             [this](httplib::Stream& stream) {
                 bool wasClosed = false;
                 return process_request(stream, /*close_connection=*/true, wasClosed, nullptr);
             });
+        clientGone = {};
     }
 
-    std::stop_source closing;
+    std::unique_ptr<ConnectionGate> gate;
 };
 
 WebServer::WebServer() : http(std::make_unique<Http>()) {
-    http->new_task_queue = [] { return new ThreadPerConnection; };
+    http->new_task_queue = [] { return new HandOver; };
     http->set_tcp_nodelay(true);
     http->set_payload_max_length(MaxBodySize);
 
@@ -116,11 +120,15 @@ WebServer::WebServer() : http(std::make_unique<Http>()) {
     url = fmt::format("http://{}:{}", Loopback, port);
 }
 
+int WebServer::OpenConnections() const {
+    return http->OpenConnections();
+}
+
 WebServer::~WebServer() {
     if (listener.joinable()) {
         http->stop();
-        http->HangUp();
         listener.join();
+        http->CloseGate();
     }
 }
 

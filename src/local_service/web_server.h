@@ -11,7 +11,8 @@ namespace local_service {
 /// An HTTP server on a free port of the loopback address.
 class WebServer {
 public:
-    /// Runs on a thread of the request's own.
+    /// Runs on one of a fixed number of threads; a request that its client has given up on has
+    /// `hungUp` triggered.
     using Handler = std::function<Reply(const Request& request)>;
 
     /// Takes the port. Throws std::runtime_error when there is none.
@@ -21,6 +22,8 @@ public:
 
     /// "http://127.0.0.1:PORT"
     const std::string& Url() const { return url; }
+    /// Connections accepted and not yet closed.
+    int OpenConnections() const;
     void Start(Handler handler);
 
 private:

@@ -50,7 +50,9 @@ void OnAnswer(const std::string& resultJson) {
 void ConfigController::GetConfig() const {
     const std::string url =
         RequestUrl(BaseRequestUrl::URL_CONFIG, HttpUntil::Instance().GetConfigParamstring());
-    VTWinManager::Instance().Start(HttpClient::GetUrl(url, OnAnswer, OnNetworkError));
+    // The title screen waits for this answer, and must say soon when none will come.
+    constexpr auto Patience = std::chrono::seconds(8);
+    VTWinManager::Instance().Start(HttpClient::GetUrl(url, OnAnswer, OnNetworkError, Patience));
 }
 
 }  // namespace passport

@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <future>
 
 #include "analytics/client_fixture.h"
@@ -84,7 +87,44 @@ TEST_F(Facade, TheDeviceIdIsMadeOnceForAllWhoAsk) {
     std::filesystem::remove(file);
     std::filesystem::create_directory(file);
     EXPECT_EQ(NSDK::getDeviceId(), id);
-    EXPECT_THROW(ask(), base::FileError);
+}
+
+/// Refuses to open the device id, as a file of another owner would.
+class LockedDeviceId final : public base::FileCalls {
+public:
+    int Open(const char* path, int flags, mode_t mode) override {
+        if (std::string_view(path).ends_with("deviceid.txt") && (flags & O_ACCMODE) == O_RDONLY) {
+            errno = EACCES;
+            return -1;
+        }
+        return FileCalls::Open(path, flags, mode);
+    }
+};
+
+TEST_F(Facade, ADamagedDeviceIdIsSetAsideAndReplaced) {
+    const auto file = folder.Path() / "narwensdk-cs/deviceid.txt";
+    const auto ask = [this] { return NewConfig()->Env->GetDeviceId(); };
+    const std::map<std::string, std::function<void()>> damages = {
+        {"a folder", [&] { std::filesystem::create_directories(file / "inside"); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"100 KB long",
+         [&] { folder.Write("narwensdk-cs/deviceid.txt", std::string(100'000, 'x')); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        std::filesystem::remove_all(folder.Path() / "narwensdk-cs");
+        std::filesystem::create_directories(file.parent_path());
+        damage();
+        EXPECT_THAT(ask().value_or(""), MatchesRegex(guidPattern)) << name;
+        EXPECT_EQ(base::ReadFile(file), ask()) << name;
+        EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged")) << name;
+    }
+
+    LockedDeviceId locked;
+    const Host lockedOut{clock, {}, host.dataUrl, host.salt, host.nativeDeviceId, locked};
+    const Text id = NarwenSDKEnvironment(folder.Path(), "Windows", lockedOut).GetDeviceId();
+    EXPECT_THAT(id.value_or(""), MatchesRegex(guidPattern));
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged-2"));
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(Facade, ABareMachineHasItsOwnSpellings) {

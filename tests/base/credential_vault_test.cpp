@@ -85,6 +85,12 @@ TEST_F(Vault, SurvivesAKeyFileThatIsDamagedOrCannotBeMade) {
     EXPECT_EQ(CredentialVault(keyFile).Reveal(fresh), "new");
     EXPECT_EQ(ReadFile(keyFile.string() + ".damaged"), "abcd");
 
+    std::filesystem::remove(keyFile);
+    std::filesystem::create_directories(keyFile / "a folder in its place");
+    const std::string sealed = CredentialVault(keyFile).Protect("after a folder");
+    EXPECT_EQ(CredentialVault(keyFile).Reveal(sealed), "after a folder");
+    EXPECT_TRUE(std::filesystem::is_directory(keyFile.string() + ".damaged-2"));
+
     CredentialVault homeless(keyFile / "below a file");
     const std::string fleeting = homeless.Protect("for now");
     EXPECT_NE(fleeting, "for now");

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "base/http_client.h"
+#include "base/url.h"
 #include "support/log_capture.h"
 #include "support/loopback_server.h"
 #include "support/temp_folder.h"
@@ -57,6 +58,18 @@ TEST_F(Http, OnlyAGetFollowsRedirects) {
     EXPECT_EQ(SendBlocking(Get("/old")).body, "here");
     EXPECT_EQ(SendBlocking(HttpRequest::Post(server.Url("/old"), "x", "text/plain")).status, 302);
     EXPECT_TRUE(SendBlocking(Get("/ring")).IsNetworkError());
+}
+
+TEST_F(Http, ARedirectNeverLeavesHttps) {
+    // No loopback server holds a certificate that the client would trust, so the rule that the
+    // transfer follows is checked by itself; a plain address still goes either way.
+    for (const char* secure : {"https://a.example/x", "HTTPS://a.example"}) {
+        EXPECT_STREQ(RedirectSchemes(secure), "https") << secure;
+    }
+    EXPECT_STREQ(RedirectSchemes("http://a.example/https://"), "http,https");
+    server.Answer("/plain", "here");
+    Redirect("/up", server.Url("/plain"));
+    EXPECT_EQ(SendBlocking(Get("/up")).body, "here");
 }
 
 TEST_F(Http, NoAddressReachesALocalFile) {

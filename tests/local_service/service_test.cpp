@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <future>
+#include <thread>
 
 #include "base/files.h"
 #include "local_service/service_fixture.h"
@@ -116,13 +117,41 @@ TEST_F(Service, HeldRequestsWaitForTheClockANewRuleOrTheEnd) {
     EXPECT_TRUE(abandoned.get().IsNetworkError());
 }
 
-TEST_F(Service, EndsWithoutWaitingForAClientThatNeverFinishesItsRequest) {
-    const std::string url = service->Url();
+/// A connection to the service, and nothing sent over it yet.
+int Connect(const std::string& url) {
     const sockaddr_in address{.sin_family = AF_INET,
                               .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1))),
                               .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    const int client = ::socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_EQ(::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    EXPECT_EQ(::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    return client;
+}
+
+long Threads() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
+}
+
+TEST_F(Service, AFloodOfIdleConnectionsTakesFewThreadsAndIsRefusedBeyondACap) {
+    std::vector<int> flood;
+    for (int connection = 0; connection < 1000; ++connection) {
+        flood.push_back(Connect(service->Url()));
+    }
+    // Connections are accepted in turn: once this is answered, all of the flood has been.
+    EXPECT_EQ(Fetch("/isAlive").status, 503);
+    EXPECT_LT(Threads(), 100);
+
+    for (const int connection : flood) {
+        ::close(connection);
+    }
+    const auto limit = std::chrono::steady_clock::now() + 1min;
+    while (Fetch("/isAlive").status != 200 && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(Fetch("/isAlive").status, 200) << "once the flood has gone";
+}
+
+TEST_F(Service, EndsWithoutWaitingForAClientThatNeverFinishesItsRequest) {
+    const int client = Connect(service->Url());
     // Connections are accepted in turn, so the first is being served once this is answered.
     ASSERT_EQ(Fetch("/isAlive").status, 200);
 

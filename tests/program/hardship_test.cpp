@@ -1,8 +1,12 @@
 // The game goes on, and says what is wrong, when the machine or the servers let it down.
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -70,6 +74,59 @@ TEST(Hardship, PlayGoesOnWhenTheServersAreGone) {
     game.Play(PassTheFirstLevel);
     game.Play("mash 60 \n expect quitting == false");
     EXPECT_THAT(game.log.Errors(), Not(testing::IsEmpty()));
+}
+
+/// Connections to a local address that never send a byte.
+class Flood {
+public:
+    Flood(const std::string& url, int count) {
+        const sockaddr_in address{.sin_family = AF_INET,
+                                  .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1))),
+                                  .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        for (int connection = 0; connection < count; ++connection) {
+            sockets.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+            ::connect(sockets.back(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        }
+    }
+    ~Flood() {
+        for (const int socket : sockets) {
+            ::close(socket);
+        }
+    }
+
+private:
+    std::vector<int> sockets;
+};
+
+TEST(Hardship, AFloodOfLocalConnectionsTakesFewThreadsAndPlayGoesOn) {
+    support::Playtest game;
+    game.Play("include menus/launch.replay \n call GameManager.SoundVolume 0.5");
+    const Flood flood(engine::The<local_service::LocalService>().Url(), 1000);
+    game.Play(AllowEveryError);
+    game.Play(PassTheFirstLevel);
+    EXPECT_LT(std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}), 100);
+    game.Restart();
+    game.Play("include menus/launch.replay \n expect GameManager.SoundVolume == 0.5");
+}
+
+TEST(Hardship, NoOtherUserCanReadAnyOfThePlayersFiles) {
+    support::Playtest game;
+    // Stored batches of events name the device, the account and the address.
+    engine::The<local_service::LocalService>().Break("/bisdk/batchpush");
+    game.Play(AllowEveryError);
+    game.Play("include menus/launch.replay \n call GameManager.PassedChapter 2 \n wait 15");
+    game.Restart();
+
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(game.DataFolder())) {
+        struct stat status {};
+        ASSERT_EQ(lstat(entry.path().c_str(), &status), 0);
+        const mode_t owners = S_ISDIR(status.st_mode) ? 0700 : 0600;
+        EXPECT_EQ(status.st_mode & 07777, owners) << entry.path();
+        files += S_ISREG(status.st_mode);
+    }
+    EXPECT_TRUE(std::filesystem::exists(game.DataFolder() / "narwensdk-cs/deviceid.txt"));
+    EXPECT_GE(files, 8) << "saves, device file and id, settings, service files, batches";
 }
 
 }  // namespace

@@ -56,6 +56,15 @@ TEST_P(Killed, WhileSavingItStartsAgainWithTheOldOrTheNewProgress) {
         ASSERT_THAT(progress.front(), testing::AnyOf(saved, saved % Chapters + 1));
         saved = progress.back();
     }
+
+    // What the cut-off writes left is gone after the next start.
+    const auto look =
+        home.Write("look.replay", "start MainMenu\nprint GameManager.PassedChapter\n");
+    support::Process next({support::ProgramPath("replay"), look});
+    ASSERT_EQ(next.Wait(), 0) << next.Output();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home.Path())) {
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Killed, testing::Range(0, 8));

@@ -46,8 +46,13 @@ public:
         const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
             Reply reply = Serve(Describe(request));
             response.status = reply.status;
-            response.body = std::move(reply.body);
             response.headers.insert(reply.headers.begin(), reply.headers.end());
+            if (reply.cutOff) {
+                response.set_content_provider(
+                    1, "text/plain", [](size_t, size_t, httplib::DataSink&) { return false; });
+            } else {
+                response.body = std::move(reply.body);
+            }
         };
         http.Get(".*", serve);
         http.Post(".*", serve);
@@ -157,6 +162,34 @@ void LoopbackServer::Answer(std::string path, std::string body, int status) {
 
 void LoopbackServer::Hang(std::string path) {
     server->SetRule(std::move(path), nullptr);
+}
+
+void LoopbackServer::Forward(std::string path, std::string baseUrl) {
+    On(std::move(path), [baseUrl = std::move(baseUrl)](const ReceivedRequest& request) {
+        httplib::Client client(baseUrl);
+        client.set_read_timeout(std::chrono::seconds(30));
+        httplib::Headers headers;
+        for (const auto& [name, value] : request.headers) {
+            if (name != "host" && name != "content-length") {
+                headers.emplace(name, value);
+            }
+        }
+        const std::string target =
+            request.query.empty() ? request.path : request.path + "?" + request.query;
+        const std::string type =
+            request.headers.contains("content-type") ? request.headers.at("content-type") : "";
+        const httplib::Result result = request.method == "POST"
+                                           ? client.Post(target, headers, request.body, type)
+                                           : client.Get(target, headers);
+        if (!result) {
+            return Reply{.status = 502, .cutOff = true};
+        }
+        Reply reply{.status = result->status, .body = result->body};
+        if (result->has_header("Content-Type")) {
+            reply.headers["Content-Type"] = result->get_header_value("Content-Type");
+        }
+        return reply;
+    });
 }
 
 std::vector<ReceivedRequest> LoopbackServer::Requests(std::string_view path) const {

@@ -24,6 +24,8 @@ struct Reply {
     int status = 200;
     std::string body;
     std::map<std::string, std::string> headers;
+    /// The status line and headers go out, and then the connection is cut before the body.
+    bool cutOff = false;
 };
 
 /// A web server on a free loopback port that answers as the test tells it to and remembers what
@@ -46,6 +48,8 @@ public:
     void Answer(std::string path, std::string body, int status = 200);
     /// Keeps the requests for `path` waiting until it gets another rule, which then answers them.
     void Hang(std::string path);
+    /// Passes the requests for `path` on to another server, and its answers back.
+    void Forward(std::string path, std::string baseUrl);
 
     /// In the order of their arrival. Without a path, all of them.
     std::vector<ReceivedRequest> Requests(std::string_view path = "") const;

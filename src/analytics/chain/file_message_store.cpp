@@ -61,7 +61,7 @@ FileMessageStore::FileMessageStore(std::filesystem::path msgDir, std::filesystem
     if (this->msgDir.empty()) {
         throw std::invalid_argument("FileMessageStore(): msgDir is null");
     }
-    base::CreateFolder(this->msgDir);
+    base::CreateFolder(this->msgDir, base::FileAccess::OwnerOnly);
 }
 
 std::vector<std::string> FileMessageStore::ScanForMsgIds() {

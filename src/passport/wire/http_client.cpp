@@ -59,8 +59,9 @@ void HttpClient::GetOnWorker(std::string url, AnswerHandler callback) {
 }
 
 Routine HttpClient::GetUrl(std::string url, AnswerHandler callback,
-                           AnswerHandler netWorkErrorCallback) {
+                           AnswerHandler netWorkErrorCallback, std::chrono::milliseconds timeout) {
     auto request = base::HttpRequest::Get(std::move(url));
+    request.timeout = timeout;
     request.SetHeader("Content-Type", contentType);
     return Exchange(std::move(request), std::move(callback), std::move(netWorkErrorCallback));
 }

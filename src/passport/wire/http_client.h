@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -27,7 +28,8 @@ struct HttpClient {
     // the error callback with one of the two texts. Stopping it abandons the request.
 
     static engine::Routine GetUrl(std::string url, AnswerHandler callback,
-                                  AnswerHandler netWorkErrorCallback = ShowAsTip);
+                                  AnswerHandler netWorkErrorCallback = ShowAsTip,
+                                  std::chrono::milliseconds timeout = std::chrono::seconds(30));
     static engine::Routine PostUrl(std::string url, std::string postData, AnswerHandler callback,
                                    AnswerHandler netWorkErrorCallback = ShowAsTip);
 

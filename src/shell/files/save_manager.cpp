@@ -37,12 +37,15 @@ void LoggingFailure(auto write) {
 
 }  // namespace
 
+// Nobody else on the machine has any business with a player's progress or choices.
+constexpr auto Access = base::FileAccess::OwnerOnly;
+
 // The device file's path has no separator after the folder's name, so the file lies beside that
 // folder. It looks like a slip, but players' files are there.
 SaveManager::SaveManager(std::filesystem::path dataFolder, base::FileCalls& calls)
     : dataFolder(std::move(dataFolder)),
       calls(&calls),
-      device(DEVICE_SAVEFOLDER().concat("device-relate.dat"), base::FileAccess::Ordinary, calls) {
+      device(DEVICE_SAVEFOLDER().concat("device-relate.dat"), Access, calls) {
     RefreshSavePath(SaveFolderOf(AnonymousUser));
 }
 
@@ -51,7 +54,6 @@ std::filesystem::path SaveManager::SaveFolderOf(std::string_view userId) const {
 }
 
 void SaveManager::RefreshSavePath(const std::filesystem::path& targetPath) {
-    constexpr auto Access = base::FileAccess::Ordinary;
     save = base::GuardedFile(targetPath / "save.dat", Access, *calls);
     playTime = base::GuardedFile(targetPath / "anti-addiction.dat", Access, *calls);
 }
@@ -88,7 +90,7 @@ void SaveManager::SaveDeviceRelateInfo(const DeviceRelateInfo& deviceRelateInfo)
 }
 
 void SaveManager::WriteDeviceFile(const DeviceRelateInfo& deviceRelateInfo) {
-    base::CreateFolder(DEVICE_SAVEFOLDER());
+    base::CreateFolder(DEVICE_SAVEFOLDER(), Access);
     device.Save(EncodeRecord(deviceRelateInfo));
 }
 

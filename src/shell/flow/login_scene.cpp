@@ -15,23 +15,42 @@ REGISTER_COMPONENT(LoginScene);
 void LoginScene::Describe(TypeInfo<LoginScene>& type) {
     type.Field("text_Start", &LoginScene::text_Start);
     type.Field("text_Start2", &LoginScene::text_Start2);
+    type.Field("text_Trouble", &LoginScene::text_Trouble);
     type.Field("storyPanel", &LoginScene::storyPanel);
     type.Query("canEnter", &LoginScene::canEnter);
     type.Query("running", &LoginScene::running);
+    type.Query("inFront", &LoginScene::wasInFront);
     type.Operation("ReadyEnter", &LoginScene::ReadyEnter);
+    type.Operation("ShowTrouble", &LoginScene::ShowTrouble);
 }
 
 void LoginScene::OnStart() {
     text_Start->SetActive(false);
-    if (GameManager::Instance->LoginSuccssfully) {
+    SetTroubleShown(false);
+    const GameManager& game = *GameManager::Instance;
+    if (game.LoginSuccssfully) {
         ReadyEnter();
+    } else if (game.ZRSDKInitFailed) {
+        // It failed during the splash screens; trying at once would only fail again.
+        ShowTrouble();
     } else {
         GameManager::Instance->CallZRSDKLogin();
     }
 }
 
 void LoginScene::ReadyEnter() {
+    SetTroubleShown(false);
     text_Start->SetActive(true);
+}
+
+void LoginScene::ShowTrouble() {
+    SetTroubleShown(true);
+}
+
+void LoginScene::SetTroubleShown(bool shown) {
+    if (text_Trouble) {
+        text_Trouble->SetActive(shown);
+    }
 }
 
 void LoginScene::OnFrame() {
@@ -49,6 +68,7 @@ void LoginScene::Tap() {
         return;
     }
     if (!game->LoginSuccssfully) {
+        SetTroubleShown(false);
         game->CallZRSDKLogin();
     } else if (canEnter) {
         game->LoadMainMenu(true, false);

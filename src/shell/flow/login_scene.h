@@ -18,18 +18,22 @@ public:
 
     /// Invites the player, who is now logged in, to tap.
     void ReadyEnter();
+    /// Says that the servers cannot be reached, until a tap tries again.
+    void ShowTrouble();
 
     void OnStart() override;
     void OnFrame() override;
     void OnPointerClick(const PointerEvent&) override { Tap(); }
 
     Ref<Node> text_Start;
+    Ref<Node> text_Trouble;
     /// Invites the tap that ends the story.
     Ref<Text> text_Start2;
     Ref<CanvasGroup> storyPanel;
 
 private:
     void Tap();
+    void SetTroubleShown(bool shown);
     Routine TellStory();
 
     bool canEnter = false;

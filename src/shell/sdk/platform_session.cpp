@@ -1,6 +1,9 @@
 #include "shell/sdk/platform_session.h"
 
+#include <utility>
+
 #include "platform_sdk/zrsdk.h"
+#include "shell/flow/start_up.h"
 #include "shell/sdk/faultine.h"
 #include "shell/ui/panel_manager.h"
 
@@ -30,6 +33,9 @@ void PlatformSession::CallZRSDKLogin() {
     NeedRetryLogin = !ZRSDKInitSuccess;
     if (ZRSDKInitSuccess) {
         ZRSDK::Instance().Login(nullptr);
+    } else if (std::exchange(ZRSDKInitFailed, false)) {
+        // Nothing else tries a failed init again, and the login would wait for it for ever.
+        StartPlatformSdk();
     }
 }
 

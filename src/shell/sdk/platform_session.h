@@ -15,7 +15,7 @@ public:
     /// Empty while the SDK names none.
     std::string ChannelID();
 
-    /// Waits for the SDK's init, if that has yet to succeed.
+    /// Waits for the SDK's init, if that has yet to succeed, and starts it again if it failed.
     void CallZRSDKLogin();
     void CallZRSDKLogout();
     /// Leads to the choice of account, where another can be taken or added; a logout would only
@@ -37,6 +37,8 @@ public:
 
     bool EnableZRSDKLogin = false;
     bool ZRSDKInitSuccess = false;
+    /// The SDK's last init failed, and no login has asked for it again since.
+    bool ZRSDKInitFailed = false;
     bool NeedRetryLogin = false;
     bool LoginSuccssfully = true;
     /// These two are set for a login that the consent panel asked for.

@@ -5,6 +5,7 @@
 #include "engine/core/application.h"
 #include "engine/scene/scenes.h"
 #include "platform_sdk/base64_utils.h"
+#include "platform_sdk/error_code.h"
 #include "platform_sdk/zr_log.h"
 #include "platform_sdk/zrsdk.h"
 #include "shell/flow/game_manager.h"
@@ -21,10 +22,10 @@ GameManager& Game() {
     return *GameManager::Instance;
 }
 
-void TellTitleScreen() {
+void TellTitleScreen(void (LoginScene::*tell)()) {
     const Ref<Node> canvas = The<Scenes>().FindByName("LoginSceneCanvas");
     if (const Ref<LoginScene> title = canvas ? canvas->GetComponent<LoginScene>() : nullptr) {
-        Guarded(title.Get(), [&] { title->ReadyEnter(); });
+        Guarded(title.Get(), [&] { (title.Get()->*tell)(); });
     }
 }
 
@@ -113,8 +114,13 @@ void ZRSDKCallbackImpl::OnInitSuccess() {
     }
 }
 
-void ZRSDKCallbackImpl::OnInitFail(int, const OptionalText&, const OptionalText&) {
+void ZRSDKCallbackImpl::OnInitFail(int code, const OptionalText& msg, const OptionalText&) {
+    base::LogWarning("ZRSDK init failed with code [{0}] msg [{1}]", code, msg.value_or(""));
     Game().ZRSDKInitSuccess = false;
+    // A login that waits for this init would wait for ever: the player is told, and a tap on the
+    // title tries again.
+    Game().ZRSDKInitFailed = true;
+    TellTitleScreen(&LoginScene::ShowTrouble);
 }
 
 void ZRSDKCallbackImpl::OnLoginSuccess(const OptionalText& authInfo) {
@@ -124,7 +130,7 @@ void ZRSDKCallbackImpl::OnLoginSuccess(const OptionalText& authInfo) {
     }
     game.LoginSuccssfully = true;
     game.CurAuthInfo = authInfo;
-    TellTitleScreen();
+    TellTitleScreen(&LoginScene::ReadyEnter);
     VerifySession(authInfo);
     game.UID = UserIdOf(authInfo.value_or("")).value_or(game.UID);
     EnterAsUser(game);
@@ -142,6 +148,11 @@ void ZRSDKCallbackImpl::OnLoginFail(int code, const OptionalText& msg,
         base::LogError("ZRSDK login failed with code [{0}] msg [{1}] channelCode [{2}]", code,
                        msg.value_or(""), channelCode.value_or(""));
         Game().IsConfirmingLoginState = false;
+        // The SDK's own windows say why a login was refused; of a login that got no answer at
+        // all, nothing is left on the screen.
+        if (channelCode == std::to_string(platform_sdk::ErrorCode::NET_ERROR)) {
+            TellTitleScreen(&LoginScene::ShowTrouble);
+        }
     }
 }
 

@@ -100,21 +100,24 @@ TEST_F(SaveManagerTest, EachDamagedFileIsKeptAndTheGameGoesOn) {
     EXPECT_EQ(log.Count("is damaged"), 2);
 }
 
-TEST_F(SaveManagerTest, AFileThatCouldNotBeReadIsNeverOverwritten) {
+TEST_F(SaveManagerTest, AFileThatCouldNotBeReadIsNeverMovedOrOverwritten) {
     manager.Save(SaveWithPassedChapter(8));
     const auto precious = base::ReadFile(manager.SAVEPATH());
 
-    calls.FailAfter(1);
-    EXPECT_EQ(manager.Load(), SaveFile::Default());
-    EXPECT_EQ(base::ReadFile(manager.SAVEPATH()), precious) << "the next start may read it";
+    // The open or the read fails, as for a file of mode 000 or a disk with a bad sector.
+    for (const int passing : {0, 1}) {
+        calls.FailAfter(passing);
+        EXPECT_EQ(manager.Load(), SaveFile::Default());
+        manager.Save(SaveWithPassedChapter(1));
+        manager.Save(SaveWithPassedChapter(2));
+        EXPECT_EQ(base::ReadFile(manager.SAVEPATH()), precious) << "the next start may read it";
+        EXPECT_THAT(Entries(manager.SAVEFOLDERPATH()), UnorderedElementsAre("save.dat"));
+    }
+    EXPECT_EQ(log.Count("nothing is saved over it"), 2) << "once for each time it was read";
 
-    calls.FailAfter(0);
-    EXPECT_THROW(manager.Save(SaveWithPassedChapter(1)), base::FileError);
-    EXPECT_EQ(base::ReadFile(manager.SAVEPATH()), precious);
-
-    manager.Save(SaveWithPassedChapter(1));
-    EXPECT_EQ(base::ReadFile(manager.SAVEFOLDERPATH() / "save.dat.damaged"), precious);
-    EXPECT_EQ(manager.Load().passedChapter, 1);
+    EXPECT_EQ(manager.Load().passedChapter, 8);
+    manager.Save(SaveWithPassedChapter(9));
+    EXPECT_EQ(manager.Load().passedChapter, 9);
 }
 
 TEST_F(SaveManagerTest, NeitherAPipeNorABlockedFolderStopsTheStart) {

@@ -40,8 +40,11 @@ void Playtest::StartScene(std::string_view yaml) {
     Play("start Test");
 }
 
-void Playtest::Restart() {
+void Playtest::Restart(const std::function<void()>& meanwhile) {
     Quit();
+    if (meanwhile) {
+        meanwhile();
+    }
     driver = std::make_unique<replay::Driver>(options, output);
 }
 

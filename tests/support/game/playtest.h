@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <sstream>
 
 #include "engine/scene/scenes.h"
@@ -26,8 +27,8 @@ public:
     void WriteAsset(const std::filesystem::path& name, std::string_view content) const;
     /// Writes a scene and starts in it.
     void StartScene(std::string_view yaml);
-    /// Quits, and brings the program up again on the same data folder.
-    void Restart();
+    /// Quits, and brings the program up again on the same data folder, after `meanwhile`.
+    void Restart(const std::function<void()>& meanwhile = {});
 
     /// The node at a path as a script would write it; throws when there is none.
     engine::Ref<engine::Node> NodeAt(std::string_view path) const;

@@ -33,11 +33,12 @@ void QrCodeLoginModel::InvalidQrCode(const OptionalText& currentQrCode, MsgCallB
         HttpClient::Get(params.SignedUrl(ServiceApi::GetInvalidQrCodeUrl()), std::move(callback)));
 }
 
-void QrCodeAutoLoginModel::AutoLoginByToken(const std::string& token, MsgCallBack callback) {
+void QrCodeAutoLoginModel::AutoLoginByToken(const std::string& token, MsgCallBack callback,
+                                            MsgCallBack netWorkErrorCallback) {
     HttpRequestParams params = DeviceParams();
     params.AddParam("token", token);
     Lopper::Run(HttpClient::Get(params.SignedUrl(ServiceApi::GetQrCodeAutohLoginUrl()),
-                                std::move(callback)));
+                                std::move(callback), std::move(netWorkErrorCallback)));
 }
 
 }  // namespace platform_sdk

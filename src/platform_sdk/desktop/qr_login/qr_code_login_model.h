@@ -18,7 +18,8 @@ struct QrCodeLoginModel {
 
 /// The request that logs in again with the token of an earlier scan.
 struct QrCodeAutoLoginModel {
-    static void AutoLoginByToken(const std::string& token, MsgCallBack callback);
+    static void AutoLoginByToken(const std::string& token, MsgCallBack callback,
+                                 MsgCallBack netWorkErrorCallback);
 };
 
 }  // namespace platform_sdk

@@ -1,0 +1,139 @@
+// Whatever one server does wrong on the way from the launch to the main menu, the player is told,
+// and taps go on from there.
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "base/text.h"
+#include "local_service/local_service.h"
+#include "support/game/playtest.h"
+#include "support/loopback_server.h"
+
+namespace {
+
+/// The real servers, behind a server of the test's own that spoils answers when told to.
+class FaultyServers {
+public:
+    FaultyServers() { proxy.Forward("*", service.Url()); }
+
+    base::DeploymentFile Deployment() const {
+        const std::string json = service.Deployment().ToJson();
+        return base::DeploymentFile::Parse(base::ReplaceAll(json, service.Url(), proxy.Url()));
+    }
+
+    /// The next request for `path` gets `reply`, and those after it the real answer.
+    void SpoilOnce(const std::string& path, const support::Reply& reply) {
+        proxy.On(path, [this, path, reply](const support::ReceivedRequest&) {
+            proxy.Forward(path, service.Url());
+            return reply;
+        });
+    }
+
+    /// Each path once, in the order in which they were first asked for.
+    std::vector<std::string> PathsSince(size_t request) const {
+        std::vector<std::string> paths;
+        const auto requests = proxy.Requests();
+        for (size_t index = request; index < requests.size(); ++index) {
+            if (std::ranges::count(paths, requests[index].path) == 0) {
+                paths.push_back(requests[index].path);
+            }
+        }
+        return paths;
+    }
+
+    size_t RequestCount() const { return proxy.Requests().size(); }
+
+private:
+    support::TempFolder folder;
+    base::ManualClock clock;
+    local_service::LocalService service{folder.Path(), clock};
+    support::LoopbackServer proxy;
+};
+
+struct Fault {
+    std::string name;
+    support::Reply reply;
+};
+
+const Fault Faults[] = {
+    {"status 500", {.status = 500, .body = "Internal Server Error"}},
+    {"garbage", {.status = 200, .body = "<html>\x01 not what was asked for"}},
+    {"no answer", {.status = 200, .cutOff = true}},
+    {"nothing in the body", {.status = 200}},
+    {"JSON of another shape", {.status = 200, .body = R"({"code":0,"data":[],"config":7})"}},
+    {"a redirect to nowhere",
+     {.status = 302, .headers = {{"Location", support::LoopbackServer::DeadUrl("/gone")}}}},
+};
+
+class StartupFaults : public testing::Test {
+protected:
+    /// Starts again, remembering the last login or, without it, asking for a new one.
+    void Relaunch(bool remembered) {
+        game.Restart([&] {
+            if (!remembered) {
+                std::filesystem::remove(game.DataFolder() / "settings.json");
+            }
+        });
+    }
+
+    /// Taps now and then until the main menu is there. Before each tap the title invites one, or
+    /// says what is wrong, or a window of the login is over it.
+    void TapOnToTheMainMenu() {
+        game.Play("allow \"\" \n until scene == LoginScene");
+        for (int tap = 0; tap < 8; ++tap) {
+            game.Play("wait 3");
+            if (game.Query("scene") != "LoginScene") {
+                break;
+            }
+            if (game.Query("LoginScene.inFront") == "true") {
+                EXPECT_TRUE(game.Query("Invitation:active") == "true" ||
+                            game.Query("Trouble:active") == "true")
+                    << "a bare title, before tap " << tap;
+            }
+            game.Play("tap submit");
+        }
+        game.Play("until scene == MainMenu \n until GameManager.IsLoading == false");
+    }
+
+    FaultyServers servers;
+    support::Playtest game{{.game = {.deployment = servers.Deployment()}}};
+};
+
+TEST_F(StartupFaults, AfterAnyOneFailedAnswerTapsLeadToTheMainMenuWithTheProgress) {
+    game.Play("include menus/launch.replay \n call GameManager.PassedChapter 4");
+    for (const bool remembered : {false, true}) {
+        Relaunch(remembered);
+        const size_t first = servers.RequestCount();
+        game.Play("include menus/launch.replay");
+        for (const std::string& path : servers.PathsSince(first)) {
+            for (const Fault& fault : Faults) {
+                const std::string what = fmt::format("{} for {}, {}", fault.name, path,
+                                                     remembered ? "remembered" : "new login");
+                SCOPED_TRACE(what);
+                Relaunch(remembered);
+                servers.SpoilOnce(path, fault.reply);
+                TapOnToTheMainMenu();
+                game.Play("expect GameManager.PassedChapter == 4");
+            }
+        }
+    }
+}
+
+TEST(StartupTrouble, WithEveryServerGoneTheTitleSaysSoAtOnceAndATapTriesAgain) {
+    const support::TempFolder folder;
+    const base::ManualClock clock;
+    const local_service::LocalService service(folder.Path(), clock);
+    const std::string json = service.Deployment().ToJson();
+    const std::string gone =
+        base::ReplaceAll(json, service.Url(), support::LoopbackServer::DeadUrl());
+    support::Playtest game({.game = {.deployment = base::DeploymentFile::Parse(gone)}});
+
+    game.Play("allow \"\" \n until scene == LoginScene \n until Trouble:active == true within 10");
+    EXPECT_EQ(game.log.Count("ZRSDK init failed"), 1);
+    game.Play("tap submit \n wait 1 \n expect Trouble:active == true");
+    EXPECT_EQ(game.log.Count("ZRSDK init failed"), 2);
+}
+
+}  // namespace

@@ -21,7 +21,7 @@ TEST(HalvesAndStairs, AFallBeforeAndAfterEachCheckpointLeavesTheLevelPassable) {
         std::vector<std::string> stops;
     } cases[] = {
         {"Level6-1", {"# Onto the red pocket", "# Through the wall"}},
-        {"Level6-2", {"# On the lift's roof", "# The braid"}},
+        {"Level6-2", {"# Set the lift off", "# The braid"}},
         {"Level6-3", {"# A high leap from the ledge"}},
         {"Level7-1", {"# Into the pill"}},
         {"Level7-2", {"# The ride"}},

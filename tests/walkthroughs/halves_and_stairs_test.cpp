@@ -20,7 +20,7 @@ TEST(HalvesAndStairs, AFallBeforeAndAfterEachCheckpointLeavesTheLevelPassable) {
         /// The walkthrough's comments that follow a checkpoint.
         std::vector<std::string> stops;
     } cases[] = {
-        {"Level6-1", {"# Onto the red pocket", "# Through the wall"}},
+        {"Level6-1", {"# Onto the red pocket", "# Through the wall", "# A hop on the high floor"}},
         {"Level6-2", {"# Set the lift off", "# The braid"}},
         {"Level6-3", {"# A high leap from the ledge"}},
         {"Level7-1", {"# Into the pill"}},

@@ -46,6 +46,29 @@ TEST(HalvesAndStairs, AFallBeforeAndAfterEachCheckpointLeavesTheLevelPassable) {
     }
 }
 
+TEST(HalvesAndStairs, ALastStretchStaysShutToWhoeverSkipsItsMove) {
+    const struct {
+        std::string scene;
+        /// The walkthrough's comment before the move that is left out.
+        std::string stop;
+        std::string instead;
+        std::string shut;
+    } cases[] = {
+        // Without the hop on the high floor its pocket stays a wall.
+        {"Level6-1", "# A hop on the high floor", "hold right\nwait 1.5", "expect Player:x < -2.5"},
+        // Past the gap, black stripes do not hold a figure that walks on in black.
+        {"Level7-1", "# Over the gap", "hold right\nwait 1.5", "expect Player:y < 10"},
+    };
+    for (const auto& [scene, stop, instead, shut] : cases) {
+        SCOPED_TRACE(scene);
+        const std::string way = WayToTheDoor(scene);
+        support::Playtest game;
+        game.Play("start " + scene + way.substr(0, way.find(stop)));
+        game.Play(instead);
+        game.Play(shut);
+    }
+}
+
 TEST(HalvesAndStairs, TheRespawnOfLevel6_3BringsTheMirrorFigureAlong) {
     support::Playtest game;
     game.Play(R"(

@@ -20,8 +20,8 @@ TEST(HalvesAndStairs, AFallBeforeAndAfterEachCheckpointLeavesTheLevelPassable) {
         /// The walkthrough's comments that follow a checkpoint.
         std::vector<std::string> stops;
     } cases[] = {
-        {"Level6-1", {"# Onto the red pocket", "# Through the wall"}},
-        {"Level6-2", {"# On the lift's roof", "# The braid"}},
+        {"Level6-1", {"# Onto the red pocket", "# Through the wall", "# A hop on the high floor"}},
+        {"Level6-2", {"# Set the lift off", "# The braid"}},
         {"Level6-3", {"# A high leap from the middle"}},
         {"Level7-1", {"# Into the pill"}},
         {"Level7-2", {"# The ride"}},
@@ -43,6 +43,29 @@ TEST(HalvesAndStairs, AFallBeforeAndAfterEachCheckpointLeavesTheLevelPassable) {
             played = next;
         }
         game.Play(way.substr(played));
+    }
+}
+
+TEST(HalvesAndStairs, ALastStretchStaysShutToWhoeverSkipsItsMove) {
+    const struct {
+        std::string scene;
+        /// The walkthrough's comment before the move that is left out.
+        std::string stop;
+        std::string instead;
+        std::string shut;
+    } cases[] = {
+        // Without the hop on the high floor its pocket stays a wall.
+        {"Level6-1", "# A hop on the high floor", "hold right\nwait 1.5", "expect Player:x < -2.5"},
+        // Past the gap, black stripes do not hold a figure that walks on in black.
+        {"Level7-1", "# Over the gap", "hold right\nwait 1.5", "expect Player:y < 10"},
+    };
+    for (const auto& [scene, stop, instead, shut] : cases) {
+        SCOPED_TRACE(scene);
+        const std::string way = WayToTheDoor(scene);
+        support::Playtest game;
+        game.Play("start " + scene + way.substr(0, way.find(stop)));
+        game.Play(instead);
+        game.Play(shut);
     }
 }
 

@@ -43,6 +43,26 @@ TEST(UndertowAndEmber, AFallLeavesTheLevelPassable) {
     }
 }
 
+TEST(UndertowAndEmber, AGateOnTheWayHoldsUntilTheHopBeforeIt) {
+    const struct {
+        std::string scene;
+        /// The walkthrough's comment before the hop that is left out.
+        std::string stop;
+        std::string shut;
+    } cases[] = {
+        {"Level8-1", "# Between the walls", "expect Player:x > -12.2"},
+        {"Level8-2", "# A hop before each gate", "expect Player:x > -2.9"},
+    };
+    for (const auto& [scene, stop, shut] : cases) {
+        SCOPED_TRACE(scene);
+        const std::string way = support::WayToTheDoor(scene);
+        support::Playtest game;
+        game.Play("start " + scene + way.substr(0, way.find(stop)));
+        game.Play("hold left\nwait 2");
+        game.Play(shut);
+    }
+}
+
 TEST(UndertowAndEmber, TheLongestLeapFromTheWheelFallsShortWithoutTheRing) {
     support::Playtest game;
     game.Play(R"(

@@ -32,4 +32,29 @@ TEST(BadSceneData, IsOneErrorThatNamesTheNodeAndTheLevelGoesOn) {
     }
 }
 
+// What a level sets most often is held to what its behaviour needs: a caption's stretch, the
+// chapter a door leads to, and the pool's places, which run from its black end to its red one.
+TEST(BadSceneData, AValueOutsideWhatALevelNeedsIsOneErrorAtItsLine) {
+    const struct {
+        std::string node;
+        std::string complaint;
+    } cases[] = {
+        {"template: Prefab/Caption\n  Caption: {Key: Caption_1_Aim, Width: -2}",
+         "Width: must be at least 0, not -2"},
+        {"template: Prefab/ChapterDoor\n  Goal: {Chapter: 0}",
+         "Chapter: must be at least 1, not 0"},
+        {"template: Prefab/EmotionPool\n  EmotionPool: {DividePositions: [0.2, 1.5]}",
+         "DividePositions: must be 0 to 1, not 1.5"},
+    };
+    for (const auto& [node, complaint] : cases) {
+        SCOPED_TRACE(node);
+        support::Playtest game;
+        game.Play("allow " + complaint);
+        game.WriteAsset("Scenes/Test.yaml", support::Stage("[]", "- " + node + "\n"));
+        game.Play("start Test");
+        EXPECT_THAT(game.log.TakeErrors(),
+                    ElementsAre(AllOf(HasSubstr("Scenes/Test.yaml:6: "), HasSubstr(complaint))));
+    }
+}
+
 }  // namespace

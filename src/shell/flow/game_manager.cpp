@@ -39,8 +39,7 @@ void GameManager::Describe(TypeInfo<GameManager>& type) {
 
     type.Property("EulaVersion", &GameManager::EulaVersion, &GameManager::SetEulaVersion);
     type.Property("PolicyVersion", &GameManager::PolicyVersion, &GameManager::SetPolicyVersion);
-    type.Query("IsLoading", &GameManager::IsLoading);
-    type.Query("isLoading", &GameManager::isLoading);
+    type.Query("IsLoading", &GameManager::IsLoading).Alias("isLoading");
     type.Query("IsInChapter", &GameManager::IsInChapter);
     type.Query("IsPassAll", &GameManager::IsPassAll);
     type.Query("isPausing", &GameManager::isPausing);

@@ -28,7 +28,7 @@ void Goal::Describe(TypeInfo<Goal>& type) {
     type.Field("IsGrayDoor", &Goal::IsGrayDoor);
     type.Field("DoorButton", &Goal::DoorButton);
     type.Field("DoorFront", &Goal::DoorFront);
-    type.Field("Chapter", &Goal::Chapter);
+    type.Field("Chapter", &Goal::Chapter).AtLeast(1);
     type.Setter("Active", &Goal::SetActive);
     type.Operation("Appear", &Goal::Appear);
     type.Operation("Disappear", &Goal::Disappear);

@@ -18,8 +18,8 @@ REGISTER_COMPONENT(Caption);
 
 void Caption::Describe(TypeInfo<Caption>& type) {
     type.Field("Key", &Caption::Key);
-    type.Field("Width", &Caption::Width);
-    type.Field("Height", &Caption::Height);
+    type.Field("Width", &Caption::Width).AtLeast(0);
+    type.Field("Height", &Caption::Height).AtLeast(0);
     type.Field("Line", &Caption::Line);
 }
 

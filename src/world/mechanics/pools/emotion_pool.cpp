@@ -41,8 +41,8 @@ Tween TurnByQuarters(Node& node, int direction) {
 REGISTER_COMPONENT(EmotionPool);
 
 void EmotionPool::Describe(TypeInfo<EmotionPool>& type) {
-    type.Field("DividePosition", &EmotionPool::DividePosition);
-    type.Field("DividePositions", &EmotionPool::DividePositions);
+    type.Field("DividePosition", &EmotionPool::DividePosition).Within(0, 1);
+    type.Field("DividePositions", &EmotionPool::DividePositions).Within(0, 1);
     type.Field("PositionIndex", &EmotionPool::PositionIndex);
     type.Field("DivideCount", &EmotionPool::DivideCount);
     type.Field("RedRenderer", &EmotionPool::RedRenderer);

@@ -98,10 +98,10 @@ void Operator::OnFrame() {
 }
 
 bool Operator::IsTapped() const {
-    const bool reachesLevel = The<GameState>().PointerReachesLevel();
-    // Any finger counts, since the first may be resting on the joystick.
+    // Any finger counts, since the first may be resting on the joystick. The panels are hit-tested
+    // only for a press, not in every frame that the figure stands at the switch.
     return std::ranges::any_of(The<Input>().Pointer().Events(), [&](const PointerInput& event) {
-        return event.kind == PointerInput::Kind::Down && reachesLevel &&
+        return event.kind == PointerInput::Kind::Down && The<GameState>().PointerReachesLevel() &&
                std::ranges::count(SwitchesAt(event.position), OperatorCollider) > 0;
     });
 }

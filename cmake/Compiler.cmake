@@ -45,3 +45,11 @@ set(EMBERLINE_COMMON_HEADERS <algorithm> <array> <chrono> <cmath> <coroutine> <c
 emberline_precompiled_header(common_pch ${EMBERLINE_COMMON_HEADERS})
 emberline_precompiled_header(hot_pch ${EMBERLINE_COMMON_HEADERS})
 target_compile_options(hot_pch PRIVATE -O2)
+
+# The programs load the library "simple_uuid" by name: the run path finds it beside them in the
+# build tree, and in their own folder of libraries once installed. It is an old-style run path,
+# which also holds for a library that the program opens itself: under a sanitizer, the opening
+# call comes from the sanitizer's library, which the newer kind would not cover.
+set(CMAKE_BUILD_RPATH "$ORIGIN")
+set(CMAKE_INSTALL_RPATH "$ORIGIN/../lib/emberline")
+add_link_options(-Wl,--disable-new-dtags)

@@ -4,8 +4,6 @@
 
 #include <stdexcept>
 
-#include "base/program_files.h"
-
 namespace analytics {
 
 namespace {
@@ -13,8 +11,9 @@ namespace {
 using Entry = std::int32_t (*)(char* buffer);
 
 Entry LoadEntry() {
-    const auto path = base::ProgramFiles::OfThisProgram().Library("libsimple_uuid.so");
-    void* library = dlopen(path.c_str(), RTLD_NOW);
+    // Found by the program's run path: beside it in the build tree, in its own folder of
+    // libraries once installed.
+    void* library = dlopen("libsimple_uuid.so", RTLD_NOW);
     void* entry = library ? dlsym(library, "getSimpleUUid") : nullptr;
     if (!entry) {
         const char* reason = dlerror();

@@ -19,13 +19,4 @@ std::optional<std::filesystem::path> ProgramFiles::InstalledData() const {
     return data;
 }
 
-std::filesystem::path ProgramFiles::Library(std::string_view fileName) const {
-    // The build leaves libraries beside the programs; Debian keeps a program's private libraries
-    // out of "bin".
-    if (InstalledData()) {
-        return Prefix() / "lib" / "emberline" / fileName;
-    }
-    return ProgramFolder() / fileName;
-}
-
 }  // namespace base

@@ -7,8 +7,8 @@
 namespace base {
 
 /// Where the files that come with this program lie, found from the program's own place. In the
-/// build tree they lie around "bin"; an install puts the program in "PREFIX/bin", its libraries
-/// in "PREFIX/lib/emberline" and its data in "PREFIX/share/emberline".
+/// build tree they lie around "bin"; an install puts the program in "PREFIX/bin" and its data in
+/// "PREFIX/share/emberline". Its own libraries the loader finds by the program's run path.
 class ProgramFiles {
 public:
     /// The files of the program that runs now.
@@ -18,8 +18,6 @@ public:
     std::optional<std::filesystem::path> InstalledData() const;
     /// The folder that holds the program: "bin" in the build tree and once installed.
     std::filesystem::path ProgramFolder() const { return program.parent_path(); }
-    /// The path of one of the program's own shared libraries, by its file name.
-    std::filesystem::path Library(std::string_view fileName) const;
 
 private:
     explicit ProgramFiles(std::filesystem::path program);

@@ -22,6 +22,33 @@ TEST(Captions, ShowOnlyWithinTheirStretch) {
     )");
 }
 
+TEST(Captions, StandAtTheTopWhereTheBottomOfTheViewHoldsSomethingOfTheWay) {
+    struct Case {
+        const char* what;
+        const char* nodes;
+        bool atTheTop;
+    };
+    // The words at the bottom of the view cover y = -7 to -5.3.
+    for (const auto& [what, nodes, atTheTop] : std::initializer_list<Case>{
+             {"nothing", "", false},
+             {"a lamp", "- {template: Prefab/Checkpoint, at: [1, -5.6]}", true},
+             {"a ledge", "- {template: Prefab/Ledge, at: [-2, -5.6]}", true},
+             {"a trigger that draws nothing",
+              "- {at: [0, -6], BoxCollider: {Size: [6, 1], IsTrigger: true}}", false},
+         }) {
+        SCOPED_TRACE(what);
+        support::Playtest game;
+        game.StartScene(support::Stage(
+            "[]",
+            std::string(nodes) +
+                "\n- {template: Prefab/Caption, at: [0, -3], Caption: {Key: Caption_1_Leap}}"));
+        game.Play(R"(
+            until Caption/Canvas/Line:CanvasGroup.Alpha == 1 within 1
+        )");
+        EXPECT_EQ(game.Query("Caption:Caption.atTheTop"), atTheTop ? "true" : "false");
+    }
+}
+
 TEST(Captions, AllFitInEveryLanguage) {
     std::istringstream lines(
         *base::ReadFile(support::SourceFolder() / "assets/Language/en_us.txt"));

@@ -28,21 +28,25 @@ TEST(Captions, StandAtTheTopWhereTheBottomOfTheViewHoldsSomethingOfTheWay) {
         const char* nodes;
         bool atTheTop;
     };
-    // The words at the bottom of the view cover y = -7 to -5.3.
+    // The view is moved to x = 20 before the figure walks in: there, the words at the bottom cover
+    // y = -7 to -5.3.
     for (const auto& [what, nodes, atTheTop] : std::initializer_list<Case>{
              {"nothing", "", false},
-             {"a lamp", "- {template: Prefab/Checkpoint, at: [1, -5.6]}", true},
-             {"a ledge", "- {template: Prefab/Ledge, at: [-2, -5.6]}", true},
+             {"a lamp", "- {template: Prefab/Checkpoint, at: [21, -5.6]}", true},
+             {"a lamp where the view was", "- {template: Prefab/Checkpoint, at: [1, -5.6]}", false},
+             {"a ledge", "- {template: Prefab/Ledge, at: [18, -5.6]}", true},
              {"a trigger that draws nothing",
-              "- {at: [0, -6], BoxCollider: {Size: [6, 1], IsTrigger: true}}", false},
+              "- {at: [20, -6], BoxCollider: {Size: [6, 1], IsTrigger: true}}", false},
          }) {
         SCOPED_TRACE(what);
         support::Playtest game;
-        game.StartScene(support::Stage(
-            "[]",
-            std::string(nodes) +
-                "\n- {template: Prefab/Caption, at: [0, -3], Caption: {Key: Caption_1_Leap}}"));
+        game.StartScene(support::Stage("[]", std::string(nodes) +
+                                                 "\n- {template: Prefab/Caption, at: [20, -3], " +
+                                                 "Caption: {Key: Caption_1_Leap, Width: 6}}"));
         game.Play(R"(
+            call CameraRig:at [20, 0]
+            wait 0.1
+            call Player:at [20, -3.5]
             until Caption/Canvas/Line:CanvasGroup.Alpha == 1 within 1
         )");
         EXPECT_EQ(game.Query("Caption:Caption.atTheTop"), atTheTop ? "true" : "false");

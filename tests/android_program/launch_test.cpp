@@ -10,6 +10,14 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 
+/// The first start asks for the consent to the terms, whose Agree logs in and leads on.
+constexpr std::string_view FromSplashThroughTheConsent = R"(
+    until scene == LoginScene
+    include menus/agree.replay
+    until scene == MainMenu
+    expect GameManager.UID == pelorin__local
+    until GameManager.IsLoading == false)";
+
 constexpr std::string_view FromSplashToMenu = R"(
     until scene == LoginScene
     until Invitation:active == true
@@ -23,7 +31,7 @@ constexpr std::string_view FromSplashToMenu = R"(
 TEST(AndroidLaunch, ALevelThatWasPassedIsRememberedAfterARestart) {
     support::Playtest game;
     game.Play("wait 0.5 \n expect scene == PermissionScene \n click Panel1/Yes");
-    game.Play(FromSplashToMenu);
+    game.Play(FromSplashThroughTheConsent);
     game.Play("tap submit \n include Level1-1.replay");
     EXPECT_THAT(support::TakeJavaCalls(), Contains(HasSubstr("trackMissionSuccess")));
 
@@ -36,7 +44,7 @@ TEST(AndroidLaunch, ALevelThatWasPassedIsRememberedAfterARestart) {
 TEST(AndroidLaunch, LeavingALevelFromThePausePanelIsReportedAsAFailure) {
     support::Playtest game;
     game.Play("wait 0.5 \n click Panel1/Yes");
-    game.Play(FromSplashToMenu);
+    game.Play(FromSplashThroughTheConsent);
     game.Play(R"(tap submit
                  until scene == Level1-1
                  until GameManager.IsLoading == false

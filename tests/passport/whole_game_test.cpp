@@ -19,11 +19,12 @@ constexpr const char* IdCard = "110101199001010000";
 
 class PassportInTheGame : public testing::Test {
 protected:
-    /// Ends in the passport's login window.
+    /// Ends in the passport's login window, which the consent at the first start asks for.
     PassportInTheGame() {
         Service().PlayPhoneByHand();
         game.Play(R"(
             until scene == LoginScene
+            include menus/agree.replay
             wait 2
             click /ZRSDKLopper/ZRSDKQrCodeLoginPanel/BackGround/SwitchAccountButton
             wait 0.2)");
@@ -72,11 +73,8 @@ protected:
     void ExpectMainMenuOf(const std::string& passportId) {
         EXPECT_EQ(game.Query("GameManager.UID"),
                   "pelorin__" + Service().FindAccount(passportId).value().uid);
-        game.Play(R"(
-            click
-            until LoginScene.canEnter == true
-            click
-            until scene == MainMenu)");
+        // The first login after the consent leads there by itself.
+        game.Play("until scene == MainMenu");
     }
 
     /// From the main menu, when it has come into view.

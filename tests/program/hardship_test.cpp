@@ -41,7 +41,7 @@ private:
 
 TEST(Hardship, AFullDiskIsLoggedAndLeavesTheSaveAsItWas) {
     support::Playtest game;
-    game.Play("include menus/launch.replay \n call GameManager.SoundVolume 0.5");
+    game.Play("include menus/first-launch.replay \n call GameManager.SoundVolume 0.5");
     {
         const FullDisk full;
         game.Play(AllowEveryError);
@@ -61,14 +61,14 @@ TEST(Hardship, WithoutAnyWritableFolderTheGameCanStillBePlayed) {
     game.Restart();
 
     game.Play(AllowEveryError);
-    game.Play("include menus/launch.replay");
+    game.Play("include menus/first-launch.replay");
     game.Play(PassTheFirstLevel);
     EXPECT_THAT(game.log.Errors(), Contains(HasSubstr("/save: Not a directory")));
 }
 
 TEST(Hardship, PlayGoesOnWhenTheServersAreGone) {
     support::Playtest game;
-    game.Play("include menus/launch.replay");
+    game.Play("include menus/first-launch.replay");
     engine::The<local_service::LocalService>().Break("");
     game.Play(AllowEveryError);
     game.Play(PassTheFirstLevel);
@@ -100,7 +100,7 @@ private:
 
 TEST(Hardship, AFloodOfLocalConnectionsTakesFewThreadsAndPlayGoesOn) {
     support::Playtest game;
-    game.Play("include menus/launch.replay \n call GameManager.SoundVolume 0.5");
+    game.Play("include menus/first-launch.replay \n call GameManager.SoundVolume 0.5");
     const Flood flood(engine::The<local_service::LocalService>().Url(), 1000);
     game.Play(AllowEveryError);
     game.Play(PassTheFirstLevel);
@@ -114,7 +114,7 @@ TEST(Hardship, NoOtherUserCanReadAnyOfThePlayersFiles) {
     // Stored batches of events name the device, the account and the address.
     engine::The<local_service::LocalService>().Break("/bisdk/batchpush");
     game.Play(AllowEveryError);
-    game.Play("include menus/launch.replay \n call GameManager.PassedChapter 2 \n wait 15");
+    game.Play("include menus/first-launch.replay \n call GameManager.PassedChapter 2 \n wait 15");
     game.Restart();
 
     int files = 0;

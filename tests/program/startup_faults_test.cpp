@@ -102,7 +102,7 @@ protected:
 };
 
 TEST_F(StartupFaults, AfterAnyOneFailedAnswerTapsLeadToTheMainMenuWithTheProgress) {
-    game.Play("include menus/launch.replay \n call GameManager.PassedChapter 4");
+    game.Play("include menus/first-launch.replay \n call GameManager.PassedChapter 4");
     for (const bool remembered : {false, true}) {
         Relaunch(remembered);
         const size_t first = servers.RequestCount();
@@ -132,8 +132,11 @@ TEST(StartupTrouble, WithEveryServerGoneTheTitleSaysSoAtOnceAndATapTriesAgain) {
 
     game.Play("allow \"\" \n until scene == LoginScene \n until Trouble:active == true within 10");
     EXPECT_EQ(game.log.Count("ZRSDK init failed"), 1);
-    game.Play("tap submit \n wait 1 \n expect Trouble:active == true");
+    // At the first start the consent is in front of it, and its Agree tries again.
+    game.Play("include menus/agree.replay \n wait 2 \n expect Trouble:active == true");
     EXPECT_EQ(game.log.Count("ZRSDK init failed"), 2);
+    game.Play("tap submit \n wait 1 \n expect Trouble:active == true");
+    EXPECT_EQ(game.log.Count("ZRSDK init failed"), 3);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <thread>
 
 // Last, since it defines None and Bool as macros.
 #include <X11/Xlib.h>
@@ -34,10 +35,20 @@ WindowDriver::WindowDriver(Process& game) : game(game) {
 }
 
 bool WindowDriver::LeadToTheFirstLevel() {
+    if (!RepeatUntilScene({"key", "Return"}, "LoginScene")) {
+        return false;
+    }
+    AgreeToTheTerms();
     // Beside the login card, which a click on its buttons would cancel.
-    return RepeatUntilScene({"key", "Return"}, "LoginScene") &&
-           RepeatUntilScene({"mousemove", "780", "300", "click", "1"}, "MainMenu") &&
+    return RepeatUntilScene({"mousemove", "780", "300", "click", "1"}, "MainMenu") &&
            RepeatUntilScene({"key", "Return"}, "Level1-1");
+}
+
+void WindowDriver::AgreeToTheTerms() const {
+    // The title has come up once its scene is announced; the rest is for the eye.
+    std::this_thread::sleep_for(1s);
+    // From the agreement's link down to the tick, then down and over to Agree.
+    Xdotool({"key", "--delay", "150", "Down", "Return", "Down", "Right", "Return"});
 }
 
 void WindowDriver::AskToClose() const {

@@ -25,13 +25,15 @@ public:
     /// Waits for the program's first scene and its window, and gives that window the focus.
     explicit WindowDriver(Process& game);
 
-    /// From the first start to the first level: past the permission scene, the login card and
-    /// the main menu. False when the game did not get there.
+    /// From the first start to the first level: past the permission scene, the consent to the
+    /// terms, the login card and the main menu. False when the game did not get there.
     bool LeadToTheFirstLevel();
     /// Does what a window manager does when the close button is pressed.
     void AskToClose() const;
 
 private:
+    /// Ticks the consent and agrees, by keys. A title without it takes them as taps.
+    void AgreeToTheTerms() const;
     /// Repeats an input, as an impatient player would, until the game has gone on to `scene`.
     bool RepeatUntilScene(const std::vector<std::string>& input, const std::string& scene);
 

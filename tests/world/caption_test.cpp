@@ -22,6 +22,37 @@ TEST(Captions, ShowOnlyWithinTheirStretch) {
     )");
 }
 
+TEST(Captions, StandAtTheTopWhereTheBottomOfTheViewHoldsSomethingOfTheWay) {
+    struct Case {
+        const char* what;
+        const char* nodes;
+        bool atTheTop;
+    };
+    // The view is moved to x = 20 before the figure walks in: there, the words at the bottom cover
+    // y = -7 to -5.3.
+    for (const auto& [what, nodes, atTheTop] : std::initializer_list<Case>{
+             {"nothing", "", false},
+             {"a lamp", "- {template: Prefab/Checkpoint, at: [21, -5.6]}", true},
+             {"a lamp where the view was", "- {template: Prefab/Checkpoint, at: [1, -5.6]}", false},
+             {"a ledge", "- {template: Prefab/Ledge, at: [18, -5.6]}", true},
+             {"a trigger that draws nothing",
+              "- {at: [20, -6], BoxCollider: {Size: [6, 1], IsTrigger: true}}", false},
+         }) {
+        SCOPED_TRACE(what);
+        support::Playtest game;
+        game.StartScene(support::Stage("[]", std::string(nodes) +
+                                                 "\n- {template: Prefab/Caption, at: [20, -3], " +
+                                                 "Caption: {Key: Caption_1_Leap, Width: 6}}"));
+        game.Play(R"(
+            call CameraRig:at [20, 0]
+            wait 0.1
+            call Player:at [20, -3.5]
+            until Caption/Canvas/Line:CanvasGroup.Alpha == 1 within 1
+        )");
+        EXPECT_EQ(game.Query("Caption:Caption.atTheTop"), atTheTop ? "true" : "false");
+    }
+}
+
 TEST(Captions, AllFitInEveryLanguage) {
     std::istringstream lines(
         *base::ReadFile(support::SourceFolder() / "assets/Language/en_us.txt"));

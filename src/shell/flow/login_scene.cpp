@@ -7,6 +7,7 @@
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
 #include "shell/flow/game_manager.h"
+#include "shell/ui/panel_manager.h"
 
 namespace shell {
 
@@ -17,6 +18,7 @@ void LoginScene::Describe(TypeInfo<LoginScene>& type) {
     type.Field("text_Start2", &LoginScene::text_Start2);
     type.Field("text_Trouble", &LoginScene::text_Trouble);
     type.Field("storyPanel", &LoginScene::storyPanel);
+    type.Field("consentPanel", &LoginScene::consentPanel);
     type.Query("canEnter", &LoginScene::canEnter);
     type.Query("running", &LoginScene::running);
     type.Query("inFront", &LoginScene::wasInFront);
@@ -28,12 +30,18 @@ void LoginScene::OnStart() {
     text_Start->SetActive(false);
     SetTroubleShown(false);
     const GameManager& game = *GameManager::Instance;
+    const bool asksConsent = !consentPanel.empty() && !game.ConfirmedPrivacy();
+    if (asksConsent) {
+        // Nothing is sent for the player before the terms are accepted: the consent's Agree asks
+        // for the login.
+        PanelManager::Instance->LoadPanel(consentPanel, 1, {}, true);
+    }
     if (game.LoginSuccssfully) {
         ReadyEnter();
     } else if (game.ZRSDKInitFailed) {
         // It failed during the splash screens; trying at once would only fail again.
         ShowTrouble();
-    } else {
+    } else if (!asksConsent) {
         GameManager::Instance->CallZRSDKLogin();
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/ui/handlers.h"
 #include "shell/prelude.h"
 
@@ -11,7 +13,8 @@ class Text;
 namespace shell {
 
 /// The title screen: asks for a login, tells the story after a tap, and leads to the main menu
-/// after another. The submit and jump buttons count as taps.
+/// after another. The submit and jump buttons count as taps. Until the privacy terms are accepted
+/// on this device, it shows the consent panel instead, whose Agree asks for the login.
 class LoginScene final : public Component, public ClickHandler {
 public:
     static void Describe(TypeInfo<LoginScene>& type);
@@ -30,6 +33,8 @@ public:
     /// Invites the tap that ends the story.
     Ref<Text> text_Start2;
     Ref<CanvasGroup> storyPanel;
+    /// The template of the consent panel; none when empty.
+    std::string consentPanel;
 
 private:
     void Tap();

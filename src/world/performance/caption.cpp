@@ -1,7 +1,19 @@
 #include "world/performance/caption.h"
 
+#include "engine/core/screen.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/type_info.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rectangle.h"
+#include "engine/ui/screen_space.h"
+#include "engine/ui/text.h"
+#include "world/colour/color_manager.h"
+#include "world/mechanics/checkpoint.h"
 #include "world/needs/words.h"
 #include "world/player/player.h"
 
@@ -12,6 +24,38 @@ constexpr float FadeInSeconds = 0.6f;
 /// Quick, so that a line is gone before the figure reaches the next.
 constexpr float FadeOutSeconds = 0.35f;
 
+/// Ground of either colour, and whatever the figure meets that shows: checkpoints, switches,
+/// sparks. A trigger that draws nothing, such as one that starts a performance, covers nothing.
+bool IsOfTheWay(Collider& collider) {
+    Node& node = collider.GetNode();
+    const int layer = node.Layer();
+    return layer == ColorManager::GROUNDLAYERINDEX || layer == ColorManager::DISABLELAYERINDEX ||
+           (collider.IsTrigger && node.GetComponentInChildren<Renderer>());
+}
+
+/// How much of `area` lies within `band`.
+float Overlap(const Rect& band, const Rect& area) {
+    const Vec2 size = glm::min(band.max, area.max) - glm::max(band.min, area.min);
+    return std::max(size.x, 0.f) * std::max(size.y, 0.f);
+}
+
+/// A lamp has no collider: it is lit from elsewhere. Its picture stands on its node, whichever
+/// way it was drawn, so twice its size around the node holds it.
+float LampsWithin(const Rect& band) {
+    float area = 0;
+    for (const Ref<Checkpoint>& lamp : The<Scenes>().FindComponents<Checkpoint>()) {
+        const Ref<SpriteRenderer> picture = lamp->GetNode().GetComponent<SpriteRenderer>();
+        const Vec2 size = picture ? picture->Size() * lamp->GetNode().Scale() : Vec2(1);
+        area += Overlap(band, Rect::Around(lamp->GetNode().Position(), 2.f * glm::abs(size)));
+    }
+    return area;
+}
+
+/// The same rectangle reflected in the middle line of its parent.
+Rect FlippedUpsideDown(Rect anchors) {
+    return {{anchors.min.x, 1 - anchors.max.y}, {anchors.max.x, 1 - anchors.min.y}};
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(Caption);
@@ -21,6 +65,7 @@ void Caption::Describe(TypeInfo<Caption>& type) {
     type.Field("Width", &Caption::Width).AtLeast(0);
     type.Field("Height", &Caption::Height).AtLeast(0);
     type.Field("Line", &Caption::Line);
+    type.Query("atTheTop", &Caption::atTheTop);
 }
 
 void Caption::OnLoad() {
@@ -29,13 +74,75 @@ void Caption::OnLoad() {
 
 void Caption::OnStart() {
     player = Player::Find();
+    const Rectangle& place = Rectangle::Of(Line->GetNode());
+    bottomAnchors = place.Anchors();
+    bottomPosition = place.AnchoredPosition();
 }
 
 void Caption::OnFrame() {
     const Rect stretch = Rect::Around(GetNode().Position(), {Width, Height});
     const bool isDue = !player->isDeath && stretch.Contains(player->GetNode().Position());
+    if (isDue && Line->Alpha() == 0) {
+        ChooseBand();
+    }
     const float change = The<Time>().Delta() / (isDue ? FadeInSeconds : -FadeOutSeconds);
     Line->SetAlpha(Clamp01(Line->Alpha() + change));
+}
+
+void Caption::ChooseBand() {
+    PutAtTheTop(false);
+    const float atTheBottom = WayUnderTheWords();
+    if (atTheBottom > 0) {
+        PutAtTheTop(true);
+        // Where both hold some of it, the one that hides less.
+        if (WayUnderTheWords() >= atTheBottom) {
+            PutAtTheTop(false);
+        }
+    }
+}
+
+/// At the top, the line is as far below the screen's top edge as it is above its bottom edge at
+/// the bottom: the canvas may reach beyond the screen, as a narrow one does.
+void Caption::PutAtTheTop(bool top) {
+    Node& line = Line->GetNode();
+    Rectangle& place = Rectangle::Of(line);
+    place.SetAnchors(bottomAnchors);
+    place.SetAnchoredPosition(bottomPosition);
+    atTheTop = top;
+    if (!top) {
+        return;
+    }
+    const Node& canvas = *line.Parent();
+    const Vec2 corner = ScreenToLocal(canvas, Vec2(0));
+    const Vec2 opposite = ScreenToLocal(canvas, Vec2(The<Screen>().Size()));
+    const Rect area = place.Area();
+    const float gap = line.LocalPosition().y + area.min.y - std::min(corner.y, opposite.y);
+    const float wanted = std::max(corner.y, opposite.y) - gap - area.max.y;
+    place.SetAnchors(FlippedUpsideDown(bottomAnchors));
+    place.SetAnchoredPosition(
+        {bottomPosition.x, place.AnchoredPosition().y + wanted - line.LocalPosition().y});
+}
+
+/// How much of the way lies under the words, in square units, as the camera shows it now.
+float Caption::WayUnderTheWords() const {
+    Node& line = Line->GetNode();
+    Rect area = Rectangle::Of(line).Area();
+    if (const Ref<Text> words = line.GetComponent<Text>()) {
+        const float margin = std::max(0.f, area.Size().x - words->PreferredWidth()) / 2;
+        area.min.x += margin;
+        area.max.x -= margin;
+    }
+    const Ref<Camera> camera = Camera::Main();
+    const Vec2 corner = camera->ScreenToWorld(LocalToScreen(line, area.min));
+    const Vec2 opposite = camera->ScreenToWorld(LocalToScreen(line, area.max));
+    const Rect band{glm::min(corner, opposite), glm::max(corner, opposite)};
+    float covered = LampsWithin(band);
+    for (const Ref<Collider>& collider : The<Physics>().OverlapBox(band.Centre(), band.Size())) {
+        if (IsOfTheWay(*collider) && !collider->GetNode().IsOrIsBelow(player->GetNode())) {
+            covered += Overlap(band, collider->Bounds());
+        }
+    }
+    return covered;
 }
 
 }  // namespace world

@@ -11,6 +11,9 @@ namespace world {
 class Player;
 
 /// A line of text that shows while the figure is within a stretch of the level around this node.
+/// It stands where its template puts it, at the bottom of the view, unless something of the way
+/// lies under it there as it begins to show: then it takes the same place at the top, if less of
+/// the way lies under that. It keeps its place until it has faded out.
 class Caption final : public Component {
 public:
     static void Describe(TypeInfo<Caption>& type);
@@ -27,7 +30,15 @@ public:
     Ref<CanvasGroup> Line;
 
 private:
+    void ChooseBand();
+    void PutAtTheTop(bool top);
+    float WayUnderTheWords() const;
+
     Ref<Player> player;
+    /// The template's place of the line, at the bottom.
+    Rect bottomAnchors;
+    Vec2 bottomPosition{0};
+    bool atTheTop = false;
 };
 
 }  // namespace world

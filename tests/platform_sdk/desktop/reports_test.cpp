@@ -41,11 +41,7 @@ TEST_F(Reports, ALaunchALoginAndAPlayedLevelArriveInOrder) {
     game.Restart();
     game.Play(R"(
         until scene == LoginScene
-        until GameManager.LoginSuccssfully == true
-        wait 0.5
-        click
-        until LoginScene.canEnter == true
-        click
+        include menus/agree.replay
         until scene == MainMenu
         until GameManager.IsLoading == false
         tap submit

@@ -28,6 +28,13 @@ protected:
         Play("until scene == LoginScene");
         return The<Time>().Now() - start;
     }
+
+    /// The title on a device where the terms were accepted before.
+    void StartAcceptedTitle() {
+        Play("start Empty as LoginScene");
+        Manager().SetConfirmedPrivacy(true);
+        Play("call GameManager.LoadSceneDirectly LoginScene \n wait 0.1");
+    }
 };
 
 TEST_F(StartUpTest, SplashesFollowTheChannel) {
@@ -56,7 +63,8 @@ TEST_F(StartUpTest, TheVariantScreenCanBeSkippedAfterTwoSeconds) {
 }
 
 TEST_F(StartUpTest, TheTitleAsksForALoginUntilItHasOneAndThenTellsTheStory) {
-    Play("start LoginScene");
+    StartAcceptedTitle();
+    Play("expect LoginPanel:exists == false");
     Results().OnInitSuccess();
     Results().OnLoginCancel();
     Play("click \n expect Invitation:active == false");
@@ -74,10 +82,10 @@ TEST_F(StartUpTest, TheTitleAsksForALoginUntilItHasOneAndThenTellsTheStory) {
             until scene == MainMenu within 1.1)");
 }
 
-TEST_F(StartUpTest, ConsentNeedsTheTickAndIsStoredWithTheLogin) {
-    Play("start LoginScene \n wait 1 \n call PanelManager.LoadPanel LoginPanel, 1 \n wait 1");
+TEST_F(StartUpTest, TheFirstStartAsksForConsentWhichNeedsTheTickLogsInAndIsStored) {
+    Play("start LoginScene \n wait 1 \n expect LoginPanel:exists == true");
     Results().OnInitSuccess();
-    channel.TakeCalls();
+    EXPECT_THAT(channel.TakeCalls(), ElementsAre("init"));
     Play("click Agree \n click Eula \n click Privacy \n tap submit");
     EXPECT_THAT(channel.TakeCalls(), ElementsAre());
     EXPECT_THAT(game.GetDriver().OpenedPages(), Contains(LoginPanel::EULAURL()));
@@ -93,11 +101,19 @@ TEST_F(StartUpTest, ConsentNeedsTheTickAndIsStoredWithTheLogin) {
             wait 0.1
             expect LoginPanel:exists == false)");
     EXPECT_FALSE(Manager().IsConfirmingLoginState);
+
+    // The next start goes straight to the title's login.
+    channel.TakeCalls();
+    game.Restart();
+    platform_sdk::ZRSDK::Instance().Bind(channel);
+    Play("start LoginScene \n wait 1 \n expect LoginPanel:exists == false");
+    Results().OnInitSuccess();
+    EXPECT_THAT(channel.TakeCalls(), ElementsAre("init", "login"));
 }
 
 TEST_F(StartUpTest, TheTitlesLinkShowsTheTermsAndLeadsBack) {
-    Play(R"(start LoginScene
-            click Terms
+    StartAcceptedTitle();
+    Play(R"(click Terms
             wait 0.5
             expect LoginPanel:exists == false
             click TermsPanel/Eula
@@ -113,14 +129,16 @@ TEST_F(StartUpTest, TheTitlesLinkShowsTheTermsAndLeadsBack) {
     EXPECT_THAT(game.GetDriver().OpenedPages(), Contains(LoginPanel::PRIVACYPOLICYURL()));
 }
 
-TEST_F(StartUpTest, BackingOutOfTheConsentEndsTheGame) {
+TEST_F(StartUpTest, BackingOutOfTheConsentAtTheFirstStartEndsTheGameWithoutAQuestion) {
     Play(R"(start LoginScene
-            call PanelManager.LoadPanel LoginPanel, 1
+            wait 0.5
             tap cancel
             expect quitting == false
             wait 0.1
             tap cancel
-            expect quitting == true)");
+            expect quitting == true
+            expect ExitConfirmPanel:exists == false)");
+    EXPECT_FALSE(Manager().ConfirmedPrivacy());
 }
 
 }  // namespace

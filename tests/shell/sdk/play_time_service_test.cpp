@@ -35,16 +35,18 @@ protected:
         Service().SaveAccount(player);
     }
 
-    void LaunchToTheMenu() { game.Play("clock 20:00 \n include menus/launch.replay"); }
+    void LaunchToTheMenu() { game.Play("clock 20:00 \n include menus/first-launch.replay"); }
 
     void LaunchToTheMenuAsMinor() {
         CertifyPlayer(Certification::Minor, 7200);
-        // The login first tells a minor how much time is left.
+        // The login that the consent asks for first tells a minor how much time is left.
         game.Play(R"(clock 20:00
+                     include menus/agree.replay
                      until VTAntiAddictionRemindPanel:exists == true
                      wait 0.5
                      click VTAntiAddictionRemindPanel/Button
-                     include menus/launch.replay)");
+                     until scene == MainMenu
+                     until GameManager.IsLoading == false)");
     }
 
     void ExpectNotice(std::string_view title, const std::string& words) {

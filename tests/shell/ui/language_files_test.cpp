@@ -81,7 +81,13 @@ TEST(LanguageFiles, HoldEveryKeyThatIsUsedOrThatAnotherLanguageHas) {
     }
 }
 
-TEST(LanguageFiles, AreWrittenInGlyphsThatTheirFontsHave) {
+/// The half-width ideographic comma and full stop, which set beside full-width letters look like
+/// typing slips: the full-width 、 and 。 belong there.
+bool HasHalfWidthCommaOrStop(std::string_view text) {
+    return text.find("\uFF61") != text.npos || text.find("\uFF64") != text.npos;
+}
+
+TEST(LanguageFiles, AreWrittenInGlyphsThatTheirFontsHaveWithoutHalfWidthStops) {
     support::TestApp app;
     app.LoadScene("- {name: Line, Canvas: {}, Text: {}}");
     const Ref<Text> line = app.Get<Text>("Line");
@@ -91,6 +97,7 @@ TEST(LanguageFiles, AreWrittenInGlyphsThatTheirFontsHave) {
         for (const auto& [key, text] : table.Entries()) {
             line->SetText(text);
             EXPECT_EQ(line->MissingGlyphs(), "") << name << ": " << key;
+            EXPECT_FALSE(HasHalfWidthCommaOrStop(text)) << name << ": " << key;
         }
     }
 }

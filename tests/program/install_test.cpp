@@ -21,6 +21,7 @@ public:
         if (install.Wait() != 0) {
             throw std::runtime_error("the install failed:\n" + install.Output());
         }
+        fs::create_symlink(prefix.Path() / "bin/emberline", launcher.Path() / "emberline");
     }
 
     static fs::path BuildFolder() { return support::ProgramPath("").parent_path().parent_path(); }
@@ -38,26 +39,30 @@ public:
     }
 
     /// Runs the installed program where neither the build nor the sources can be seen, and the
-    /// prefix cannot be written to, not even by root, as under a system's read-only "/usr".
+    /// prefix cannot be written to, not even by root, as under a system's read-only "/usr". It is
+    /// started by a relative path through a link in another folder, as a launcher or a link in
+    /// "~/bin" would, so that only the program's own place can lead it to its files.
     std::vector<std::string> Command() const {
         const std::string script = R"(set -e
             mount -t tmpfs hidden "$1"
             mount -t tmpfs hidden "$2"
             mount --bind "$3" "$3"
             mount -o remount,bind,ro "$3"
-            exec "$3/bin/emberline")";
+            cd "$4"
+            exec ./emberline)";
         // Root has its own mount namespace without a user namespace, which a chroot denies.
         std::vector<std::string> command = {"unshare", "--mount"};
         if (geteuid() != 0) {
             command.insert(command.begin() + 1, {"--user", "--map-root-user"});
         }
         command.insert(command.end(), {"sh", "-c", script, "sh", BuildFolder(),
-                                       support::SourceFolder(), prefix.Path()});
+                                       support::SourceFolder(), prefix.Path(), launcher.Path()});
         return command;
     }
 
 private:
     support::TempFolder prefix;
+    support::TempFolder launcher;
 };
 
 TEST(Install, StartsFromItsPrefixAloneToTheFirstLevel) {

@@ -13,6 +13,23 @@ namespace {
 namespace fs = std::filesystem;
 using support::Process;
 
+fs::path BuildFolder() {
+    return support::ProgramPath("").parent_path().parent_path();
+}
+
+/// A shell script run with arguments in a view of the files of its own, which its mounts change.
+std::vector<std::string> InAMountOfItsOwn(const std::string& script,
+                                          const std::vector<std::string>& arguments) {
+    // Root has its own mount namespace without a user namespace, which a chroot denies.
+    std::vector<std::string> command = {"unshare", "--mount"};
+    if (geteuid() != 0) {
+        command.insert(command.begin() + 1, {"--user", "--map-root-user"});
+    }
+    command.insert(command.end(), {"sh", "-c", script, "sh"});
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return command;
+}
+
 /// `cmake --install` of this build into a new folder.
 class Installed {
 public:
@@ -24,7 +41,6 @@ public:
         fs::create_symlink(prefix.Path() / "bin/emberline", launcher.Path() / "emberline");
     }
 
-    static fs::path BuildFolder() { return support::ProgramPath("").parent_path().parent_path(); }
     fs::path operator/(const fs::path& file) const { return prefix.Path() / file; }
 
     /// Every file, relative to the prefix.
@@ -50,14 +66,8 @@ public:
             mount -o remount,bind,ro "$3"
             cd "$4"
             exec ./emberline)";
-        // Root has its own mount namespace without a user namespace, which a chroot denies.
-        std::vector<std::string> command = {"unshare", "--mount"};
-        if (geteuid() != 0) {
-            command.insert(command.begin() + 1, {"--user", "--map-root-user"});
-        }
-        command.insert(command.end(), {"sh", "-c", script, "sh", BuildFolder(),
-                                       support::SourceFolder(), prefix.Path(), launcher.Path()});
-        return command;
+        return InAMountOfItsOwn(
+            script, {BuildFolder(), support::SourceFolder(), prefix.Path(), launcher.Path()});
     }
 
 private:
@@ -102,6 +112,21 @@ TEST(Install, HoldsTheDesktopProgramWithAMenuEntryAndAListingThatValidate) {
         Process check({"sh", "-c", validator + " \"$0\"", installed / file});
         EXPECT_EQ(check.Wait(), 0) << validator << ":\n" << check.Output();
     }
+}
+
+TEST(Install, NoDebianPackageIsMadeWithoutItsLibrariesAmongItsDependencies) {
+    // As where dpkg-dev is missing: CPack itself would then make a package that names none of
+    // the libraries, and installs without them.
+    const support::TempFolder packages;
+    Process cpack(InAMountOfItsOwn(R"(set -e
+        if shlibdeps=$(command -v dpkg-shlibdeps); then mount --bind /dev/null "$shlibdeps"; fi
+        cd "$1"
+        LC_ALL=C.UTF-8 exec cpack -G DEB -B "$2")",
+                                   {BuildFolder(), packages.Path()}));
+
+    EXPECT_NE(cpack.Wait(), 0);
+    EXPECT_THAT(cpack.Output(), testing::HasSubstr("install dpkg-dev"));
+    EXPECT_FALSE(fs::exists(packages.Path() / "emberline_1.0.0_amd64.deb"));
 }
 
 }  // namespace

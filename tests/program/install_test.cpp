@@ -1,8 +1,12 @@
 // The desktop program as an install leaves it: under a prefix of its own, away from the build.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <cctype>
+
+#include "base/files.h"
 #include "support/process.h"
 #include "support/source_folder.h"
 #include "support/temp_folder.h"
@@ -112,6 +116,51 @@ TEST(Install, HoldsTheDesktopProgramWithAMenuEntryAndAListingThatValidate) {
         Process check({"sh", "-c", validator + " \"$0\"", installed / file});
         EXPECT_EQ(check.Wait(), 0) << validator << ":\n" << check.Output();
     }
+}
+
+/// The tags by which the menu entry and the listing name each language of the game, but the
+/// first, which is their default.
+std::vector<std::string> LanguageTagsBesideEnglish() {
+    std::vector<std::string> tags;
+    for (const auto& entry : fs::directory_iterator(support::SourceFolder() / "assets/Language")) {
+        std::string name = entry.path().stem();
+        if (name.size() != 5 || name[2] != '_' || name == "en_us") {
+            continue;
+        }
+        // Chinese keeps its region, as in zh_CN and zh_TW; the others are the language alone.
+        if (!name.starts_with("zh")) {
+            name.resize(2);
+        }
+        std::transform(name.begin() + 2, name.end(), name.begin() + 2, ::toupper);
+        tags.push_back(name);
+    }
+    return tags;
+}
+
+TEST(Install, TheMenuEntryAndTheListingSpeakEveryLanguageOfTheGame) {
+    const Installed installed;
+    const auto entry =
+        base::ReadFile(installed / "share/applications/org.example.emberline.desktop").value();
+    const auto listing =
+        base::ReadFile(installed / "share/metainfo/org.example.emberline.metainfo.xml").value();
+
+    const auto tags = LanguageTagsBesideEnglish();
+    ASSERT_EQ(tags.size(), 9u);
+    std::vector<std::string> missing;
+    const auto expect = [&](const std::string& text, const std::string& line) {
+        if (text.find(line) == std::string::npos) {
+            missing.push_back(line);
+        }
+    };
+    for (const auto& tag : tags) {
+        for (const char* key : {"Name", "Comment"}) {
+            expect(entry, fmt::format("\n{}[{}]=", key, tag));
+        }
+        for (const char* element : {"summary", "p", "caption"}) {
+            expect(listing, fmt::format("<{} xml:lang=\"{}\">", element, tag));
+        }
+    }
+    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 TEST(Install, NoDebianPackageIsMadeWithoutItsLibrariesAmongItsDependencies) {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include "base/files.h"
@@ -118,8 +119,8 @@ TEST(Install, HoldsTheDesktopProgramWithAMenuEntryAndAListingThatValidate) {
     }
 }
 
-/// The tags by which the menu entry and the listing name each language of the game, but the
-/// first, which is their default.
+/// The tags by which the menu entry and the listing name each language of the game but English,
+/// which is their default.
 std::vector<std::string> LanguageTagsBesideEnglish() {
     std::vector<std::string> tags;
     for (const auto& entry : fs::directory_iterator(support::SourceFolder() / "assets/Language")) {

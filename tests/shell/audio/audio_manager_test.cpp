@@ -91,7 +91,8 @@ TEST_F(AudioManagerTest, ThePerformanceSwapsTheMusicAndKeepsTheSounds) {
 
 TEST_F(AudioManagerTest, MusicOutlivesASceneThatBringsItsOwnManager) {
     const auto music = Manager().PlayBGM("about", 1, true);
-    app.LoadScene("- {template: Prefab/AudioManager, name: Second}");
+    // A manager alone: the template's step-sound player would take the node away by itself.
+    app.LoadScene("- {name: Second, AudioManager: {}}");
     app.Step(2);
     EXPECT_EQ(Manager().FindAudio("about"), music);
     EXPECT_TRUE(music->Source->IsPlaying());

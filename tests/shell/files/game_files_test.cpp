@@ -2,6 +2,7 @@
 
 #include "../shell_test.h"
 #include "base/deployment.h"
+#include "base/files.h"
 #include "engine/core/screen.h"
 #include "shell/flow/login_panel.h"
 #include "support/loopback_server.h"
@@ -57,7 +58,8 @@ TEST_F(GameFilesTest, TheGameIsPlayableWhenNothingCanBeWritten) {
             until TipControlPanel:exists == false within 1)");
     EXPECT_GT(game.log.Errors().size(), 0u);
 
-    EXPECT_ANY_THROW(Manager().SetInputSetting({.Joystick = false}));
+    EXPECT_THAT([&] { Manager().SetInputSetting({.Joystick = false}); },
+                testing::ThrowsMessage<base::FileError>(testing::HasSubstr("anonymity/save")));
     Play("expect TouchPanel:active == true");
 }
 

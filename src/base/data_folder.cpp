@@ -58,14 +58,17 @@ bool IsStaleTemporary(const fs::path& path) {
 
 void TidyDataFolder(const fs::path& folder) {
     std::error_code error;
-    if (!fs::is_directory(fs::symlink_status(folder, error))) {
+    // A player who moved the folder to another disk may have left a link in its place; the game
+    // writes through that link all the same. Links inside it are never followed.
+    const fs::path real = fs::canonical(folder, error);
+    if (error || !fs::is_directory(fs::symlink_status(real, error))) {
         return;
     }
     int removed = 0;
     int mended = 0;
-    Restrict(fs::directory_entry(folder, error), 0700, mended);
+    Restrict(fs::directory_entry(real, error), 0700, mended);
     int entries = 0;
-    for (auto walk = fs::recursive_directory_iterator(folder, error);
+    for (auto walk = fs::recursive_directory_iterator(real, error);
          !error && walk != fs::recursive_directory_iterator() && ++entries <= MaxEntries;
          walk.increment(error)) {
         const fs::directory_entry& entry = *walk;

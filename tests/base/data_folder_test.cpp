@@ -88,5 +88,22 @@ TEST(DataFolder, EverythingInItBecomesTheOwnersAloneAndNothingBeyondIt) {
     EXPECT_EQ(ModeOf(data / "new/deeper/file"), 0600u);
 }
 
+TEST(DataFolder, OneThatWasMovedAndLinkedToIsTidiedWhereItIs) {
+    const support::TempFolder root;
+    const fs::path moved = root.Path() / "other disk/emberline";
+    const fs::path save = root.Write("other disk/emberline/user/save/save.dat", "progress");
+    const fs::path stale = root.Write("other disk/emberline/settings.json.4294967.tmp", "half");
+    chmod(moved.c_str(), 0755);
+    chmod(save.c_str(), 0644);
+    const fs::path data = root.Path() / "data";
+    fs::create_directory_symlink(moved, data);
+
+    TidyDataFolder(data);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_EQ(ModeOf(moved), 0700u);
+    EXPECT_EQ(ModeOf(save), 0600u);
+    EXPECT_TRUE(fs::is_symlink(data));
+}
+
 }  // namespace
 }  // namespace base

@@ -115,16 +115,18 @@ TEST(Hardship, NoOtherUserCanReadAnyOfThePlayersFiles) {
     engine::The<local_service::LocalService>().Break("/bisdk/batchpush");
     game.Play(AllowEveryError);
     game.Play("include menus/first-launch.replay \n call GameManager.PassedChapter 2 \n wait 15");
-    game.Restart();
 
+    // Looked at between two runs, since each start mends what it finds.
     int files = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(game.DataFolder())) {
-        struct stat status {};
-        ASSERT_EQ(lstat(entry.path().c_str(), &status), 0);
-        const mode_t owners = S_ISDIR(status.st_mode) ? 0700 : 0600;
-        EXPECT_EQ(status.st_mode & 07777, owners) << entry.path();
-        files += S_ISREG(status.st_mode);
-    }
+    game.Restart([&] {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(game.DataFolder())) {
+            struct stat status {};
+            ASSERT_EQ(lstat(entry.path().c_str(), &status), 0);
+            const mode_t owners = S_ISDIR(status.st_mode) ? 0700 : 0600;
+            EXPECT_EQ(status.st_mode & 07777, owners) << entry.path();
+            files += S_ISREG(status.st_mode);
+        }
+    });
     EXPECT_TRUE(std::filesystem::exists(game.DataFolder() / "narwensdk-cs/deviceid.txt"));
     EXPECT_GE(files, 8) << "saves, device file and id, settings, service files, batches";
 }

@@ -4,12 +4,14 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <set>
 
 #include "base/text.h"
 #include "local_service/local_service.h"
 #include "support/game/playtest.h"
 #include "support/loopback_server.h"
+#include "support/window_driver.h"
 
 namespace {
 
@@ -137,6 +139,31 @@ TEST(StartupTrouble, WithEveryServerGoneTheTitleSaysSoAtOnceAndATapTriesAgain) {
     EXPECT_EQ(game.log.Count("ZRSDK init failed"), 2);
     game.Play("tap submit \n wait 1 \n expect Trouble:active == true");
     EXPECT_EQ(game.log.Count("ZRSDK init failed"), 3);
+}
+
+TEST(StartupTrouble, WithEveryServerSilentARealWindowSaysSoWithinTenSeconds) {
+    // Servers that take the connection and never answer: only a time limit ends the wait, and
+    // a replay's virtual time stands still while a request is on its way.
+    const support::DesktopOfItsOwn desktop;
+    const support::TempFolder folder;
+    const base::ManualClock clock;
+    const local_service::LocalService service(folder.Path() / "service", clock);
+    support::LoopbackServer silent;
+    silent.Hang("*");
+    const std::string deployment =
+        base::ReplaceAll(service.Deployment().ToJson(), service.Url(), silent.Url());
+    setenv("EMBERLINE_DEPLOYMENT", folder.Write("deployment.json", deployment).c_str(), true);
+
+    const auto launch = std::chrono::steady_clock::now();
+    support::Process game({support::ProgramPath("emberline")});
+    const support::WindowDriver player(game);
+    // The init's failure is what puts the message on the title.
+    EXPECT_TRUE(game.AwaitOutput("ZRSDK init failed", std::chrono::seconds(10))) << game.Output();
+    EXPECT_LT(std::chrono::steady_clock::now() - launch, std::chrono::seconds(10));
+    player.AskToClose();
+    EXPECT_EQ(game.Wait(), 0) << game.Output();
+    silent.Answer("*", "", 500);
+    unsetenv("EMBERLINE_DEPLOYMENT");
 }
 
 }  // namespace

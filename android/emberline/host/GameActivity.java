@@ -72,8 +72,7 @@ public final class GameActivity {
 
     private void savePermissions() {
         try {
-            Files.createDirectories(dataFolder);
-            try (OutputStream output = Files.newOutputStream(permissionFile)) {
+            try (OutputStream output = PrivateFiles.open(permissionFile, false)) {
                 permissions.store(output, null);
             }
         } catch (IOException error) {

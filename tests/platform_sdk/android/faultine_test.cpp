@@ -1,6 +1,7 @@
 #include "shell/sdk/faultine.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <thread>
 
@@ -71,6 +72,22 @@ TEST_F(FaultineTest, ReportsExceptionsFromAnyThreadAndNoOtherLines) {
     const auto reports = base::ReadFile(engine::App().Options().dataFolder / "crash-reports.log");
     EXPECT_THAT(reports.value(), testing::AllOf(HasSubstr("on a worker"), HasSubstr("forced"),
                                                 Not(HasSubstr("a mere error"))));
+}
+
+TEST_F(FaultineTest, ReportsNameTheUserAndSoAreTheOwnersAlone) {
+    engine::StartJava();
+    StartReporter("");
+    Faultine::SetUserIdentifier("user");
+    const std::filesystem::path folder = engine::App().Options().dataFolder;
+    std::filesystem::remove_all(folder);
+    Faultine::SendScriptException(std::runtime_error("private"));
+
+    for (const auto& [path, mode] :
+         {std::pair(folder, 0700u), {folder / "crash-reports.log", 0600u}}) {
+        struct stat status {};
+        ASSERT_EQ(stat(path.c_str(), &status), 0) << path;
+        EXPECT_EQ(status.st_mode & 07777, mode) << path;
+    }
 }
 
 TEST(FaultineDeathTest, ReportsAnUnhandledExceptionBeforeTheProgramEnds) {

@@ -1,6 +1,7 @@
 #include "engine/android/permissions.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "base/files.h"
 #include "engine/java/start_java.h"
@@ -21,6 +22,21 @@ TEST(Permissions, OnlyTheAndroidProgramAsksAndTheAnswerIsRemembered) {
 
     StartJava();
     EXPECT_EQ(CheckPermission(Storage), PermissionState::Granted);
+}
+
+TEST(Permissions, TheAnswersAreTheOwnersAlone) {
+    support::TestApp app;
+    StartJava();
+    const std::filesystem::path folder = App().Options().dataFolder;
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(RequestPermission(Storage), PermissionState::Granted);
+
+    for (const auto& [path, mode] :
+         {std::pair(folder, 0700u), {folder / "permissions.properties", 0600u}}) {
+        struct stat status {};
+        ASSERT_EQ(stat(path.c_str(), &status), 0) << path;
+        EXPECT_EQ(status.st_mode & 07777, mode) << path;
+    }
 }
 
 TEST(Permissions, ARefusalForGoodIsUndoneOnlyInTheSettings) {

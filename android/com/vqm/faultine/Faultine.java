@@ -1,12 +1,11 @@
 package com.vqm.faultine;
 
-import static java.nio.file.StandardOpenOption.APPEND;
-import static java.nio.file.StandardOpenOption.CREATE;
-import static java.nio.file.StandardOpenOption.TRUNCATE_EXISTING;
-
 import emberline.host.GameActivity;
 import emberline.host.Journal;
+import emberline.host.PrivateFiles;
 import java.io.IOException;
+import java.io.OutputStream;
+import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.time.Instant;
@@ -67,8 +66,9 @@ public final class Faultine {
         }
         String report = String.format("%s version=%s channel=%s user=%s%n%s%n  at %s%n",
             Instant.now(), appVersion, channelId, userId, message, trace);
-        Files.createDirectories(reportFile.getParent());
         boolean isFull = Files.exists(reportFile) && Files.size(reportFile) > MAX_FILE_SIZE;
-        Files.writeString(reportFile, report, CREATE, isFull ? TRUNCATE_EXISTING : APPEND);
+        try (OutputStream output = PrivateFiles.open(reportFile, !isFull)) {
+            output.write(report.getBytes(StandardCharsets.UTF_8));
+        }
     }
 }

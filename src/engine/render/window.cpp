@@ -129,6 +129,11 @@ int Window::DisplayIndex() const {
     return SDL_GetWindowDisplayIndex(window);
 }
 
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode;
+    return SDL_GetCurrentDisplayMode(DisplayIndex(), &mode) == 0 ? mode.refresh_rate : 0;
+}
+
 void Window::Present() {
     SDL_GL_SwapWindow(window);
 }

@@ -34,10 +34,20 @@ WindowDriver::WindowDriver(Process& game) : game(game) {
 }
 
 bool WindowDriver::LeadToTheFirstLevel() {
-    // Beside the login card, which a click on its buttons would cancel.
-    return RepeatUntilScene({"key", "Return"}, "LoginScene") &&
-           RepeatUntilScene({"mousemove", "780", "300", "click", "1"}, "MainMenu") &&
-           RepeatUntilScene({"key", "Return"}, "Level1-1");
+    return PassThePermissionScene() && PassTheLoginCard() && StartTheFirstLevel();
+}
+
+bool WindowDriver::PassThePermissionScene() {
+    return RepeatUntilScene({"key", "Return"}, "LoginScene");
+}
+
+bool WindowDriver::PassTheLoginCard() {
+    // Beside the card, which a click on its buttons would cancel.
+    return RepeatUntilScene({"mousemove", "780", "300", "click", "1"}, "MainMenu");
+}
+
+bool WindowDriver::StartTheFirstLevel() {
+    return RepeatUntilScene({"key", "Return"}, "Level1-1");
 }
 
 void WindowDriver::AskToClose() const {

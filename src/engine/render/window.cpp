@@ -80,6 +80,9 @@ Window::Window(const Settings& settings) {
 
     SDL_SetWindowMinimumSize(window, SmallestSize.x, SmallestSize.y);
     SDL_GL_SetSwapInterval(1);
+    // A window asked for at a size larger than the desktop would open with its edges beyond it.
+    if (!settings.fullScreen)
+        SetMode(settings.size, false);
 }
 
 Window::~Window() {

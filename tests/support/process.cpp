@@ -8,6 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <system_error>
 
 namespace support {
@@ -78,6 +81,19 @@ void Process::Signal(int signal) const {
     if (!status) {
         kill(id, signal);
     }
+}
+
+double Process::ProcessorSeconds() const {
+    // The fields after the name, which is in brackets and may hold spaces; user and system time
+    // are the 12th and 13th of them, in clock ticks.
+    std::ifstream file("/proc/" + std::to_string(id) + "/stat");
+    const std::string stat{std::istreambuf_iterator<char>(file), {}};
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::vector<std::string> words{std::istream_iterator<std::string>(fields), {}};
+    if (words.size() < 13) {
+        throw std::runtime_error("the process has ended");
+    }
+    return (std::stod(words[11]) + std::stod(words[12])) / sysconf(_SC_CLK_TCK);
 }
 
 bool Process::ReadSome(Limit limit) {

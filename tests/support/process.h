@@ -34,6 +34,8 @@ public:
     void Signal(int signal) const;
 
     const std::string& Output() const { return output; }
+    /// The processor time that all its threads have used so far, in seconds. While it runs.
+    double ProcessorSeconds() const;
     /// The most memory that it held at a time. Known after Wait.
     double PeakMebibytes() const { return peakMebibytes; }
 

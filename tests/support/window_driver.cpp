@@ -35,13 +35,21 @@ WindowDriver::WindowDriver(Process& game) : game(game) {
 }
 
 bool WindowDriver::LeadToTheFirstLevel() {
-    if (!RepeatUntilScene({"key", "Return"}, "LoginScene")) {
-        return false;
-    }
+    return PassThePermissionScene() && PassTheLoginCard() && StartTheFirstLevel();
+}
+
+bool WindowDriver::PassThePermissionScene() {
+    return RepeatUntilScene({"key", "Return"}, "LoginScene");
+}
+
+bool WindowDriver::PassTheLoginCard() {
     AgreeToTheTerms();
-    // Beside the login card, which a click on its buttons would cancel.
-    return RepeatUntilScene({"mousemove", "780", "300", "click", "1"}, "MainMenu") &&
-           RepeatUntilScene({"key", "Return"}, "Level1-1");
+    // Beside the card, which a click on its buttons would cancel.
+    return RepeatUntilScene({"mousemove", "780", "300", "click", "1"}, "MainMenu");
+}
+
+bool WindowDriver::StartTheFirstLevel() {
+    return RepeatUntilScene({"key", "Return"}, "Level1-1");
 }
 
 void WindowDriver::AgreeToTheTerms() const {

@@ -28,6 +28,10 @@ public:
     /// From the first start to the first level: past the permission scene, the consent to the
     /// terms, the login card and the main menu. False when the game did not get there.
     bool LeadToTheFirstLevel();
+    /// The steps of that way, one scene each.
+    bool PassThePermissionScene();
+    bool PassTheLoginCard();
+    bool StartTheFirstLevel();
     /// Does what a window manager does when the close button is pressed.
     void AskToClose() const;
 

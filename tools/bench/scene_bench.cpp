@@ -51,11 +51,10 @@ void PrintRow(const std::string& scene, std::string_view script) {
         return isLevel ? std::optional(budget) : std::nullopt;
     };
     const double drawMedian = run.Figure("draw_p50_us") / 1000;
-    fmt::print("  {:<18}{}{}{}{}{}\n", scene, Cell(run.Figure("sim_p99_us") / 1000, 1),
-               Cell(drawMedian, isLevel ? 8 : 12),
-               Cell(run.Figure("draw_p99_us") / 1000, inLevel(16)),
-               Cell(run.Figure("load_max_ms"), inLevel(50)),
-               Cell(run.Process().PeakMebibytes(), inLevel(180)));
+    fmt::print(
+        "  {:<18}{}{}{}{}{}\n", scene, Cell(run.Figure("sim_p99_us") / 1000, 0.5),
+        Cell(drawMedian, isLevel ? 8 : 12), Cell(run.Figure("draw_p99_us") / 1000, inLevel(16)),
+        Cell(run.Figure("load_max_ms"), inLevel(50)), Cell(run.Process().PeakMebibytes(), 150));
     std::fflush(stdout);
 }
 

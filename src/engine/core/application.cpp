@@ -1,10 +1,11 @@
 #include "engine/core/application.h"
 
-#include <chrono>
-#include <thread>
+#include <algorithm>
 
+#include "engine/core/frame_clock.h"
 #include "engine/core/platform_events.h"
 #include "engine/core/random.h"
+#include "engine/core/screen.h"
 #include "engine/core/stopwatch.h"
 #include "engine/core/time.h"
 #include "engine/scene/resources.h"
@@ -16,8 +17,6 @@ namespace {
 
 Application* current = nullptr;
 
-// Only reached where the driver ignores vsync; it keeps such a game from spinning a core.
-constexpr int HighestFrameRate = 250;
 constexpr int MinimisedFrameRate = 20;
 
 }  // namespace
@@ -57,11 +56,16 @@ Application::~Application() {
 }
 
 void Application::Run() {
-    Stopwatch sinceLastFrame;
+    // The game paces itself even where the swap waits for the display: many drivers, compositors
+    // and virtual displays return at once, and the loop would then draw as fast as it can.
+    FrameClock& clock = services.Get<FrameClock>();
+    FramePacer pacer;
+    double lastStart = clock.Now();
     while (!quitting) {
-        RunFrame(sinceLastFrame.Lap());
-        const double spare = ShortestFrame() - sinceLastFrame.Seconds();
-        std::this_thread::sleep_for(std::chrono::duration<double>(spare));
+        const double start = clock.Now();
+        RunFrame(start - lastStart);
+        lastStart = start;
+        clock.SleepUntil(pacer.Next(clock.Now(), FrameInterval()));
     }
 }
 
@@ -120,11 +124,9 @@ void Application::RunPhases(Phase first, Phase last) {
     }
 }
 
-double Application::ShortestFrame() const {
-    if (paused) {
-        return 1.0 / MinimisedFrameRate;
-    }
-    return 1.0 / (targetFrameRate > 0 ? targetFrameRate : HighestFrameRate);
+double Application::FrameInterval() {
+    const int rate = targetFrameRate > 0 ? targetFrameRate : services.Get<Screen>().RefreshRate();
+    return paused ? 1.0 / std::min(rate, MinimisedFrameRate) : 1.0 / rate;
 }
 
 }  // namespace engine

@@ -39,7 +39,7 @@ public:
     const AppOptions& Options() const { return options; }
     Services& GetServices() { return services; }
 
-    /// Runs frames in real time until Quit.
+    /// Runs frames in real time until Quit, at the target frame rate, by the FrameClock.
     void Run();
     /// Runs one frame, `realSeconds` after the last.
     void RunFrame(double realSeconds);
@@ -49,7 +49,7 @@ public:
     void Quit() { quitting = true; }
     bool IsQuitting() const { return quitting; }
 
-    /// Frames a second; -1 follows the monitor.
+    /// Frames a second; -1 follows the monitor's refresh rate. A paused game draws at most 20.
     void SetTargetFrameRate(int rate) { targetFrameRate = rate; }
 
     /// Runs `work` on the main thread at the start of the next frame. Safe on any thread.
@@ -67,7 +67,8 @@ public:
 private:
     void RunPostedWork();
     void RunPhases(Phase first, Phase last);
-    double ShortestFrame() const;
+    /// The seconds from the start of one frame to the start of the next.
+    double FrameInterval();
 
     AppOptions options;
     std::mutex postedMutex;

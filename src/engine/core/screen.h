@@ -17,6 +17,8 @@ public:
     IVec2 DisplaySize() const { return displaySize; }
     /// The resolutions that the monitor offers, smallest first.
     const std::vector<IVec2>& Resolutions() const { return resolutions; }
+    /// The monitor's refreshes a second.
+    int RefreshRate() const { return refreshRate; }
     bool IsFullScreen() const { return fullScreen; }
     /// The size that the game asked for while not in full screen.
     IVec2 WindowedSize() const { return windowedSize; }
@@ -34,12 +36,17 @@ public:
         displaySize = current;
         resolutions = std::move(offered);
     }
+    /// Some drivers and virtual displays do not know the rate and say 0; that stands for 60.
+    void ReportRefreshRate(int hertz) { refreshRate = hertz > 0 ? hertz : DefaultRefreshRate; }
 
 private:
+    static constexpr int DefaultRefreshRate = 60;
+
     IVec2 size{1280, 720};
     IVec2 displaySize = size;
     IVec2 windowedSize = size;
     std::vector<IVec2> resolutions{size};
+    int refreshRate = DefaultRefreshRate;
     bool fullScreen = false;
 };
 

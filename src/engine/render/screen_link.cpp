@@ -24,6 +24,7 @@ void ScreenLink::Update() {
         screen.ReportDisplay(window.DisplaySize(), window.Resolutions());
     }
     screen.ReportSize(window.PixelSize());
+    screen.ReportRefreshRate(window.RefreshRate());
 }
 
 }  // namespace engine

@@ -24,8 +24,8 @@ Texture::Texture(Bitmap pixels, Filter filter) : filter(filter) {
 
 Texture::Texture(std::filesystem::path file)
     : filter(Filter::Mipmapped),
-      makePixels([file] { return Bitmap::Load(file); }),
-      source(std::move(file)) {}
+      makePixels([file = std::move(file)] { return Bitmap::Load(file); }),
+      remake(makePixels) {}
 
 Texture::Texture(int width, int height) : width(std::max(width, 1)), height(std::max(height, 1)) {}
 
@@ -47,7 +47,7 @@ const Bitmap& Texture::Pixels() const {
 
 void Texture::SetPixels(Bitmap replacement) {
     makePixels = nullptr;
-    source.clear();
+    remake = nullptr;
     isForgotten = false;
     pixels = std::move(replacement);
     width = std::max(pixels.Width(), 1);
@@ -55,10 +55,15 @@ void Texture::SetPixels(Bitmap replacement) {
     changed = {0, height};
 }
 
+void Texture::SetPixelsLater(std::function<Bitmap()> make) {
+    makePixels = std::move(make);
+    remake = makePixels;
+}
+
 void Texture::SetPixels(const Bitmap& part, int x, int y) {
     if (Pixels().Width() == 0)
         SetPixels(Bitmap(width, height));
-    source.clear();
+    remake = nullptr;
     pixels.Paste(part, x, y);
 
     const Rows rows{y, y + part.Height()};
@@ -69,7 +74,7 @@ void Texture::SetPixels(const Bitmap& part, int x, int y) {
 
 void Texture::Clear() {
     MakePixels();
-    source.clear();
+    remake = nullptr;
     isForgotten = false;
     pixels = {};
     changed = {0, height};
@@ -81,7 +86,7 @@ Texture::Rows Texture::TakeChangedRows() const {
 }
 
 void Texture::ForgetUploadedPixels() const {
-    if (!source.empty() && !makePixels && changed.begin == changed.end) {
+    if (remake && !makePixels && changed.begin == changed.end) {
         pixels = {};
         isForgotten = true;
     }
@@ -97,7 +102,7 @@ void Texture::MakePixels() const {
         base::LogError("{}", error.what());
         pixels = Bitmap(1, 1);
         // The stand-in must not be forgotten, or the error would be logged at every upload.
-        source.clear();
+        remake = nullptr;
     }
     width = pixels.Width();
     height = pixels.Height();
@@ -109,12 +114,12 @@ void Texture::ReadAgain() const {
         return;
     isForgotten = false;
     try {
-        pixels = Bitmap::Load(source);
+        pixels = remake();
     } catch (const std::exception& error) {
-        // The file was read once, so it has changed or gone since; keep its size.
+        // It was made once, so its file has changed or gone since; keep its size.
         base::LogError("{}", error.what());
         pixels = Bitmap(width, height);
-        source.clear();
+        remake = nullptr;
     }
 }
 

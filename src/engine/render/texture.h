@@ -45,8 +45,9 @@ public:
     const Bitmap& Pixels() const;
     /// Replaces the picture, and with it the size.
     void SetPixels(Bitmap pixels);
-    /// The same, but `make` is only called if the picture is needed before it is replaced again.
-    void SetPixelsLater(std::function<Bitmap()> make) { makePixels = std::move(make); }
+    /// The same, but `make` is only called if the picture is needed before it is replaced again,
+    /// and called again if it is needed once the device holds it.
+    void SetPixelsLater(std::function<Bitmap()> make);
     /// Replaces a part, whose top left corner is (x, y) in the bitmap.
     void SetPixels(const Bitmap& part, int x, int y);
     /// Makes it transparent, and frees its pixels.
@@ -55,8 +56,8 @@ public:
     /// For the graphics device: the rows that changed since the last call.
     Rows TakeChangedRows() const;
     /// For the graphics device, once it holds the whole picture: frees the pixels of a texture
-    /// that was read from a file and not changed since, which reads the file again if they are
-    /// needed. A level's pictures would otherwise be kept twice.
+    /// that was read from a file or made later, and not changed since, which makes them again if
+    /// they are needed. A level's pictures and a video's frames would otherwise be kept twice.
     void ForgetUploadedPixels() const;
 
     Filter filter = Filter::Linear;
@@ -67,8 +68,8 @@ private:
     void ReadAgain() const;
 
     mutable std::function<Bitmap()> makePixels;
-    /// The file that the pixels came from, while they are still what it holds.
-    mutable std::filesystem::path source;
+    /// What makes the pixels again, while they are still what it makes.
+    mutable std::function<Bitmap()> remake;
     mutable bool isForgotten = false;
     mutable Bitmap pixels;
     mutable int width = 0;

@@ -80,6 +80,9 @@ Window::Window(const Settings& settings) {
 
     SDL_SetWindowMinimumSize(window, SmallestSize.x, SmallestSize.y);
     SDL_GL_SetSwapInterval(1);
+    // A window asked for at a size larger than the desktop would open with its edges beyond it.
+    if (!settings.fullScreen)
+        SetMode(settings.size, false);
 }
 
 Window::~Window() {
@@ -127,6 +130,11 @@ std::vector<glm::ivec2> Window::Resolutions() const {
 
 int Window::DisplayIndex() const {
     return SDL_GetWindowDisplayIndex(window);
+}
+
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode;
+    return SDL_GetCurrentDisplayMode(DisplayIndex(), &mode) == 0 ? mode.refresh_rate : 0;
 }
 
 void Window::Present() {

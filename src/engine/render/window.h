@@ -34,8 +34,10 @@ public:
     /// Those that the monitor offers, smallest first.
     std::vector<glm::ivec2> Resolutions() const;
     int DisplayIndex() const;
+    /// The monitor's refreshes a second; 0 where the driver does not know.
+    int RefreshRate() const;
 
-    /// Shows what was drawn, waiting for the monitor's refresh.
+    /// Shows what was drawn. It waits for the monitor's refresh only where the driver does so.
     void Present();
 
 private:

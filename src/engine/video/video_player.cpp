@@ -26,7 +26,7 @@ void VideoPlayer::Describe(TypeInfo<VideoPlayer>& type) {
 void VideoPlayer::SetClip(Asset<VideoClip> value) {
     Stop();
     clip = std::move(value);
-    decoder = nullptr;
+    prepared = false;
     failed = false;
     shownFrame = -1;
 }
@@ -35,6 +35,8 @@ void VideoPlayer::Play() {
     SetEnabled(true);
     CompletePreparation();
     playing = IsPrepared() && !failed;
+    if (playing && !decoder)
+        decoder = std::make_shared<TheoraDecoder>(clip->File());
     if (playing)
         Advance(0);
 }
@@ -42,6 +44,7 @@ void VideoPlayer::Play() {
 void VideoPlayer::Stop() {
     playing = false;
     position = 0;
+    decoder = nullptr;
 }
 
 void VideoPlayer::OnLateFrame() {
@@ -56,7 +59,7 @@ void VideoPlayer::CompletePreparation() {
     if (!clip || IsPrepared())
         return;
 
-    decoder = std::make_shared<TheoraDecoder>(clip->File());
+    prepared = true;
     if (!TargetTexture)
         TargetTexture = std::make_shared<Texture>(clip->Width(), clip->Height());
     if (RenderMode == VideoRenderMode::Material) {
@@ -83,18 +86,24 @@ void VideoPlayer::Advance(double seconds) {
 void VideoPlayer::Show(int frame) {
     if (std::exchange(shownFrame, frame) == frame || !TargetTexture)
         return;
-    TargetTexture->SetPixelsLater([self = Ref(this), decoder = decoder, frame] {
-        try {
-            return decoder->PictureAt(frame);
-        } catch (const std::exception& error) {
-            // Listeners must not run in the middle of drawing.
-            App().Post([self, reason = std::string(error.what())] {
-                if (self)
-                    self->Fail(reason);
-            });
-            return Bitmap(1, 1);
-        }
-    });
+    // The picture is decoded when it is drawn, and again if it is needed after its upload; by
+    // then the player may have stopped, and a decoder of its own finds it.
+    TargetTexture->SetPixelsLater(
+        [self = Ref(this), playing = std::weak_ptr(decoder), file = clip->File(), frame] {
+            try {
+                std::shared_ptr<TheoraDecoder> decoder = playing.lock();
+                if (!decoder)
+                    decoder = std::make_shared<TheoraDecoder>(file);
+                return decoder->PictureAt(frame);
+            } catch (const std::exception& error) {
+                // Listeners must not run in the middle of drawing.
+                App().Post([self, reason = std::string(error.what())] {
+                    if (self)
+                        self->Fail(reason);
+                });
+                return Bitmap(1, 1);
+            }
+        });
 }
 
 void VideoPlayer::Fail(const std::string& reason) {

@@ -29,13 +29,13 @@ public:
 
     /// By the end of this frame or the next, shows the first picture and raises OnPrepared.
     void Prepare() { preparing = true; }
-    bool IsPrepared() const { return decoder != nullptr; }
+    bool IsPrepared() const { return prepared; }
 
     /// Goes on from a pause, or else from the start. It enables the player and completes any
     /// preparation first, so a listener of OnPrepared that pauses cannot hold it back.
     void Play();
     void Pause() { playing = false; }
-    /// Goes back to the start; the texture keeps its picture.
+    /// Goes back to the start; the texture keeps its picture. Frees the decoder.
     void Stop();
     bool IsPlaying() const { return playing; }
     /// Seconds into the clip.
@@ -62,8 +62,11 @@ private:
     void Fail(const std::string& reason);
 
     Asset<VideoClip> clip;
+    /// Only while it plays: a scene may hold many prepared clips, and a decoder holds a few
+    /// pictures of its clip's size.
     std::shared_ptr<TheoraDecoder> decoder;
     bool preparing = false;
+    bool prepared = false;
     bool playing = false;
     bool failed = false;
     double position = 0;

@@ -115,6 +115,29 @@ TEST_F(Sprites, FromAFileKeepTheirPictureAfterItIsUploadedAndFreed) {
     EXPECT_EQ(texture->Pixels().At(15, 15), Blue);
 }
 
+TEST_F(Sprites, MadeLaterFreeTheirPictureOnceUploadedAndMakeItAgainWhenAsked) {
+    Show("- {name: Frame, SpriteRenderer: {Size: 4}}");
+    const auto texture = std::make_shared<Texture>(2, 2);
+    texture->filter = Texture::Filter::Nearest;
+    int made = 0;
+    texture->SetPixelsLater([&made] {
+        ++made;
+        return Bitmap(2, 2, Blue);
+    });
+    app.Get<SpriteRenderer>("Frame")->SetSprite(Sprite::Of(texture));
+    Shoot();
+    EXPECT_EQ(At(0, 0), Blue);
+    EXPECT_EQ(made, 1);
+
+    EXPECT_EQ(texture->Pixels().At(1, 1), Blue);
+    EXPECT_EQ(made, 2);
+    // A change to part of it is no longer what its maker makes.
+    texture->SetPixels(Bitmap(1, 1, Green), 0, 0);
+    Shoot();
+    EXPECT_EQ(texture->Pixels().At(0, 0), Green);
+    EXPECT_EQ(made, 2);
+}
+
 TEST_F(Sprites, ThatAreDamagedGiveOneErrorEachAndTheRestIsDrawn) {
     app.WriteAsset("Sprite/Sizeless.svg", "<svg/>");
     app.WriteAsset("Sprite/Torn.svg", R"(<svg viewBox="0 0 400 400"/>)");

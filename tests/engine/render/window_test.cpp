@@ -36,6 +36,15 @@ TEST(Window, ShowsTheSceneAndFollowsTheScreensMode) {
     EXPECT_EQ(screen.Size(), IVec2(800, 500));
 }
 
+TEST(Window, OpensNoLargerThanTheDesktop) {
+    const support::VirtualDisplay display;
+    support::TestApp app;
+    The<Screen>().SetMode({1280, 720}, false);
+    The<Graphics>().OpenWindow("Test");
+    app.Step();
+    EXPECT_EQ(The<Screen>().Size(), IVec2(800, 450));
+}
+
 TEST(Window, WithoutADisplaySaysWhatToDo) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"})
         unsetenv(name);

@@ -1,8 +1,11 @@
 #include "engine/render/text/font_face.h"
 
+#include <fcntl.h>
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
 #include <freetype/ftoutln.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/log.h"
 
@@ -19,22 +22,51 @@ std::uint8_t Strengthened(std::uint8_t coverage) {
     return coverage + coverage * (255 - coverage) / 640;
 }
 
+unsigned long ReadFile(FT_Stream stream, unsigned long offset, unsigned char* buffer,
+                       unsigned long count) {
+    // FreeType seeks with a count of 0, and wants 0 back on success.
+    if (count == 0) {
+        return offset <= stream->size ? 0 : 1;
+    }
+    const ssize_t read = pread(stream->descriptor.value, buffer, count, static_cast<off_t>(offset));
+    return read > 0 ? static_cast<unsigned long>(read) : 0;
+}
+
+void CloseFile(FT_Stream stream) {
+    close(stream->descriptor.value);
+}
+
 }  // namespace
 
 std::unique_ptr<FontFace> FontFace::Open(FT_Library library, const std::string& file, int index) {
-    FT_Face face = nullptr;
-    if (FT_New_Face(library, file.c_str(), index, &face) == 0) {
-        std::unique_ptr<FontFace> opened(new FontFace(face));
-        if (FT_IS_SCALABLE(face)) {
-            return opened;
+    std::unique_ptr<FontFace> opened(new FontFace);
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (descriptor >= 0 && fstat(descriptor, &status) == 0) {
+        opened->stream = std::make_unique<FT_StreamRec>();
+        opened->stream->size = static_cast<unsigned long>(status.st_size);
+        opened->stream->descriptor.value = descriptor;
+        opened->stream->read = ReadFile;
+        opened->stream->close = CloseFile;
+        FT_Open_Args arguments{.flags = FT_OPEN_STREAM, .stream = opened->stream.get()};
+        // On failure FreeType has closed the stream already.
+        if (FT_Open_Face(library, &arguments, index, &opened->face) != 0) {
+            opened->face = nullptr;
         }
+    } else if (descriptor >= 0) {
+        close(descriptor);
+    }
+    if (opened->face && FT_IS_SCALABLE(opened->face)) {
+        return opened;
     }
     base::LogError("{}: not a usable font file", file);
     return nullptr;
 }
 
 FontFace::~FontFace() {
-    FT_Done_Face(face);
+    if (face) {
+        FT_Done_Face(face);
+    }
 }
 
 unsigned FontFace::IndexOf(char32_t character) const {

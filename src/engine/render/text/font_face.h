@@ -8,6 +8,7 @@
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
+struct FT_StreamRec_;
 
 namespace engine {
 
@@ -37,9 +38,12 @@ public:
     GlyphPicture Rasterise(unsigned glyph, float size, float shift);
 
 private:
-    explicit FontFace(FT_FaceRec_* face) : face(face) {}
+    FontFace() = default;
 
-    FT_FaceRec_* face;
+    /// The file is read in pieces as glyphs are needed. Mapped whole, the pages that each
+    /// glyph touched and their neighbours would stay resident: some 10 MiB of the CJK fonts.
+    std::unique_ptr<FT_StreamRec_> stream;
+    FT_FaceRec_* face = nullptr;
 };
 
 }  // namespace engine

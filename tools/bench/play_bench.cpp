@@ -1,0 +1,117 @@
+// A second of play in a real window, where the swap does not wait for the display: the processor
+// time that the desktop program uses in each second of wall time, and the most memory it holds.
+
+#include <time.h>
+
+#include <thread>
+
+#include "bench/bench.h"
+#include "engine/core/application.h"
+#include "engine/core/asset_folders.h"
+#include "engine/core/stopwatch.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/scenes.h"
+#include "support/window_driver.h"
+
+namespace bench {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto Stretch = 15s;
+
+/// Processor seconds for each second of wall time that `wait` takes.
+double CoresOver(const support::Process& game, const std::function<void()>& wait) {
+    const engine::Stopwatch stopwatch;
+    const double before = game.ProcessorSeconds();
+    wait();
+    return (game.ProcessorSeconds() - before) / stopwatch.Seconds();
+}
+
+void ReportRun(std::string_view what, double cores, support::Process& game,
+               support::WindowDriver& player) {
+    player.AskToClose();
+    if (game.Wait() != 0) {
+        throw std::runtime_error("the game failed:\n" + game.Output());
+    }
+    Report(fmt::format("{}: cores", what), cores, "", 0.5);
+    Report(fmt::format("{}: peak", what), game.PeakMebibytes(), "MiB", 150);
+}
+
+/// A third of the stretch on each of the permission scene, the login card and the main menu.
+void MeasureStartUp() {
+    const support::DesktopOfItsOwn desktop;
+    support::Process game({support::ProgramPath("emberline")});
+    support::WindowDriver player(game);
+    const double cores = CoresOver(game, [&] {
+        std::this_thread::sleep_for(Stretch / 3);
+        bool led = player.PassThePermissionScene();
+        std::this_thread::sleep_for(Stretch / 3);
+        led = led && player.PassTheLoginCard();
+        std::this_thread::sleep_for(Stretch / 3);
+        if (!led) {
+            throw std::runtime_error("the game did not reach its main menu:\n" + game.Output());
+        }
+    });
+    ReportRun("15 s of the start-up scenes", cores, game, player);
+}
+
+void MeasureLevel() {
+    const support::DesktopOfItsOwn desktop;
+    support::Process game({support::ProgramPath("emberline")});
+    support::WindowDriver player(game);
+    if (!player.LeadToTheFirstLevel()) {
+        throw std::runtime_error("the game did not reach the first level:\n" + game.Output());
+    }
+    const double cores = CoresOver(game, [] { std::this_thread::sleep_for(Stretch); });
+    ReportRun("15 s of the first level", cores, game, player);
+}
+
+double ProcessorSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return time.tv_sec + time.tv_nsec / 1e9;
+}
+
+/// Ends the run after some seconds of it.
+class Timer final : public engine::Service {
+public:
+    explicit Timer(double seconds) : seconds(seconds) {}
+
+    void OnPhase(engine::Phase phase) override {
+        if (phase == engine::Phase::EndFrame && engine::The<engine::Time>().RealNow() >= seconds) {
+            engine::App().Quit();
+        }
+    }
+
+private:
+    double seconds;
+};
+
+/// The floor beneath the rows above: a window that shows only its background.
+void MeasureEmptyFrames() {
+    const support::DesktopOfItsOwn desktop;
+    engine::Application app({.assetFolders = engine::AssetFolders(), .virtualTime = false});
+    engine::The<engine::Graphics>().OpenWindow("Empty");
+    engine::The<engine::Scenes>().CreateNode("Camera").AddComponent<engine::Camera>();
+    app.GetServices().Emplace<Timer>(5);
+    const engine::Stopwatch stopwatch;
+    const double before = ProcessorSeconds();
+    app.Run();
+    const double cores = (ProcessorSeconds() - before) / stopwatch.Seconds();
+    const auto frames = static_cast<double>(engine::The<engine::Time>().FrameCount());
+    Report("an empty frame: processor", cores * stopwatch.Seconds() / frames * 1000, "ms");
+    Report("  frames a second", frames / stopwatch.Seconds(), "", 63);
+    Report("  cores", cores, "");
+}
+
+const Group play("play, in a window", [] {
+    MeasureEmptyFrames();
+    MeasureStartUp();
+    MeasureLevel();
+});
+
+}  // namespace
+}  // namespace bench

@@ -46,7 +46,7 @@ TEST(HalvesAndStairs, AFallBeforeAndAfterEachCheckpointLeavesTheLevelPassable) {
     }
 }
 
-TEST(HalvesAndStairs, ALastStretchStaysShutToWhoeverSkipsItsMove) {
+TEST(HalvesAndStairs, AWayStaysShutToWhoeverSkipsItsMove) {
     const struct {
         std::string scene;
         /// The walkthrough's comment before the move that is left out.
@@ -58,6 +58,11 @@ TEST(HalvesAndStairs, ALastStretchStaysShutToWhoeverSkipsItsMove) {
         {"Level6-1", "# A hop on the high floor", "hold right\nwait 1.5", "expect Player:x < -2.5"},
         // Past the gap, black stripes do not hold a figure that walks on in black.
         {"Level7-1", "# Over the gap", "hold right\nwait 1.5", "expect Player:y < 10"},
+        // Without the spark up to the right, the gate bars the leap to the black brick.
+        {"Level7-2", "# Up to the spark",
+         "hold left\nuntil Player:x < 4.7\ntap jump\nuntil Player:x < 2.2\nrelease left\n"
+         "until Player.IsStand == true\nhold left\nuntil Player:x < 1.7\ntap jump\nwait 1.5",
+         "expect Player:y < 2.5"},
     };
     for (const auto& [scene, stop, instead, shut] : cases) {
         SCOPED_TRACE(scene);

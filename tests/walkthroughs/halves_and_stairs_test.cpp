@@ -47,13 +47,7 @@ TEST(HalvesAndStairs, AFallBeforeAndAfterEachCheckpointLeavesTheLevelPassable) {
 }
 
 TEST(HalvesAndStairs, AWayStaysShutToWhoeverSkipsItsMove) {
-    const struct {
-        std::string scene;
-        /// The walkthrough's comment before the move that is left out.
-        std::string stop;
-        std::string instead;
-        std::string shut;
-    } cases[] = {
+    const support::SkippedMove moves[] = {
         // Without the hop on the high floor its pocket stays a wall.
         {"Level6-1", "# A hop on the high floor", "hold right\nwait 1.5", "expect Player:x < -2.5"},
         // Past the gap, black stripes do not hold a figure that walks on in black.
@@ -64,14 +58,7 @@ TEST(HalvesAndStairs, AWayStaysShutToWhoeverSkipsItsMove) {
          "until Player.IsStand == true\nhold left\nuntil Player:x < 1.7\ntap jump\nwait 1.5",
          "expect Player:y < 2.5"},
     };
-    for (const auto& [scene, stop, instead, shut] : cases) {
-        SCOPED_TRACE(scene);
-        const std::string way = WayToTheDoor(scene);
-        support::Playtest game;
-        game.Play("start " + scene + way.substr(0, way.find(stop)));
-        game.Play(instead);
-        game.Play(shut);
-    }
+    support::PlayEachWithout(moves);
 }
 
 TEST(HalvesAndStairs, TheRespawnOfLevel6_3BringsTheMirrorFigureAlong) {

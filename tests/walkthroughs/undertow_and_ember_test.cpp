@@ -44,13 +44,7 @@ TEST(UndertowAndEmber, AFallLeavesTheLevelPassable) {
 }
 
 TEST(UndertowAndEmber, AWayHoldsUntilTheHopBeforeIt) {
-    const struct {
-        std::string scene;
-        /// The walkthrough's comment before the hop that is left out.
-        std::string stop;
-        std::string instead;
-        std::string shut;
-    } cases[] = {
+    const support::SkippedMove moves[] = {
         {"Level8-1", "# Between the walls", "hold left\nwait 2", "expect Player:x > -12.2"},
         {"Level8-2", "# Through each gate", "hold left\nwait 2", "expect Player:x > -2.9"},
         // Without a hop on the first ledge, the brick to the door is gone under a leap.
@@ -59,14 +53,7 @@ TEST(UndertowAndEmber, AWayHoldsUntilTheHopBeforeIt) {
          "1.5",
          "expect Player:y < 4.5"},
     };
-    for (const auto& [scene, stop, instead, shut] : cases) {
-        SCOPED_TRACE(scene + ": " + stop);
-        const std::string way = support::WayToTheDoor(scene);
-        support::Playtest game;
-        game.Play("start " + scene + way.substr(0, way.find(stop)));
-        game.Play(instead);
-        game.Play(shut);
-    }
+    support::PlayEachWithout(moves);
 }
 
 TEST(UndertowAndEmber, TheLongestLeapFromTheWheelFallsShortWithoutTheRing) {

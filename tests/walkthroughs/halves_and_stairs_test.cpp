@@ -57,6 +57,11 @@ TEST(HalvesAndStairs, AWayStaysShutToWhoeverSkipsItsMove) {
          "hold left\nuntil Player:x < 4.7\ntap jump\nuntil Player:x < 2.2\nrelease left\n"
          "until Player.IsStand == true\nhold left\nuntil Player:x < 1.7\ntap jump\nwait 1.5",
          "expect Player:y < 2.5"},
+        // Until the spark in the sun is taken, the bobbing pill's leap has no brick to land on.
+        {"Level7-2", "# Up to the spark in the sun",
+         "hold left\nuntil Player:x < -18.95\ntap jump\nuntil Player:x < -22.45\nrelease left\n"
+         "until Player.IsStand == true\nhold left\nuntil Player:x < -23.85\ntap jump\nwait 1.5",
+         "expect Player:y < 11"},
     };
     support::PlayEachWithout(moves);
 }

@@ -46,27 +46,24 @@ TEST(HalvesAndStairs, AFallBeforeAndAfterEachCheckpointLeavesTheLevelPassable) {
     }
 }
 
-TEST(HalvesAndStairs, ALastStretchStaysShutToWhoeverSkipsItsMove) {
-    const struct {
-        std::string scene;
-        /// The walkthrough's comment before the move that is left out.
-        std::string stop;
-        std::string instead;
-        std::string shut;
-    } cases[] = {
+TEST(HalvesAndStairs, AWayStaysShutToWhoeverSkipsItsMove) {
+    const support::SkippedMove moves[] = {
         // Without the hop on the high floor its pocket stays a wall.
         {"Level6-1", "# A hop on the high floor", "hold right\nwait 1.5", "expect Player:x < -2.5"},
         // Past the gap, black stripes do not hold a figure that walks on in black.
         {"Level7-1", "# Over the gap", "hold right\nwait 1.5", "expect Player:y < 10"},
+        // Without the spark up to the right, the gate bars the leap to the black brick.
+        {"Level7-2", "# Up to the spark",
+         "hold left\nuntil Player:x < 4.7\ntap jump\nuntil Player:x < 2.2\nrelease left\n"
+         "until Player.IsStand == true\nhold left\nuntil Player:x < 1.7\ntap jump\nwait 1.5",
+         "expect Player:y < 2.5"},
+        // Until the spark in the sun is taken, the bobbing pill's leap has no brick to land on.
+        {"Level7-2", "# Up to the spark in the sun",
+         "hold left\nuntil Player:x < -18.95\ntap jump\nuntil Player:x < -22.45\nrelease left\n"
+         "until Player.IsStand == true\nhold left\nuntil Player:x < -23.85\ntap jump\nwait 1.5",
+         "expect Player:y < 11"},
     };
-    for (const auto& [scene, stop, instead, shut] : cases) {
-        SCOPED_TRACE(scene);
-        const std::string way = WayToTheDoor(scene);
-        support::Playtest game;
-        game.Play("start " + scene + way.substr(0, way.find(stop)));
-        game.Play(instead);
-        game.Play(shut);
-    }
+    support::PlayEachWithout(moves);
 }
 
 TEST(HalvesAndStairs, TheRespawnOfLevel6_3BringsTheMirrorFigureAlong) {

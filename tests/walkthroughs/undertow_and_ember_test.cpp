@@ -43,24 +43,17 @@ TEST(UndertowAndEmber, AFallLeavesTheLevelPassable) {
     }
 }
 
-TEST(UndertowAndEmber, AGateOnTheWayHoldsUntilTheHopBeforeIt) {
-    const struct {
-        std::string scene;
-        /// The walkthrough's comment before the hop that is left out.
-        std::string stop;
-        std::string shut;
-    } cases[] = {
-        {"Level8-1", "# Between the walls", "expect Player:x > -12.2"},
-        {"Level8-2", "# A hop before each gate", "expect Player:x > -2.9"},
+TEST(UndertowAndEmber, AWayHoldsUntilTheHopBeforeIt) {
+    const support::SkippedMove moves[] = {
+        {"Level8-1", "# Between the walls", "hold left\nwait 2", "expect Player:x > -12.2"},
+        {"Level8-2", "# Through each gate", "hold left\nwait 2", "expect Player:x > -2.9"},
+        // Without a hop on the first ledge, the brick to the door is gone under a leap.
+        {"Level8-2", "# A hop on the ledge",
+         "hold right\nuntil Player:x > -11.2\ntap jump\nuntil Player:x > -9.3\nrelease right\nwait "
+         "1.5",
+         "expect Player:y < 4.5"},
     };
-    for (const auto& [scene, stop, shut] : cases) {
-        SCOPED_TRACE(scene);
-        const std::string way = support::WayToTheDoor(scene);
-        support::Playtest game;
-        game.Play("start " + scene + way.substr(0, way.find(stop)));
-        game.Play("hold left\nwait 2");
-        game.Play(shut);
-    }
+    support::PlayEachWithout(moves);
 }
 
 TEST(UndertowAndEmber, TheLongestLeapFromTheWheelFallsShortWithoutTheRing) {

@@ -80,4 +80,17 @@ TEST(AndroidLaunch, APermissionDeniedForGoodLeadsToTheSettings) {
                  until scene == StartScene within 0.2)");
 }
 
+// A phone is played by touch from the first: the tutorial's hints lie on the controls.
+TEST(AndroidLaunch, TheTouchControlsAreSeenInTheFirstLevel) {
+    support::Playtest game;
+    game.Play("wait 0.5 \n click Panel1/Yes");
+    game.Play(FromSplashThroughTheConsent);
+    game.Play(R"(click Start
+                 click Start
+                 until scene == Level1-1
+                 until GameManager.IsLoading == false
+                 wait 1
+                 expect TouchControls:CanvasGroup.Alpha == 1)");
+}
+
 }  // namespace

@@ -181,5 +181,28 @@ TEST_F(PassportInTheGame, AMinorIsRemindedPlaysAndIsSentAway) {
     EXPECT_EQ(reports[1].Param("uid"), "1");
 }
 
+// The keys keep a control in the main menu once the choice of account is closed or taken.
+TEST_F(PassportInTheGame, AfterTheChoiceOfAccountIsClosedTheSettingsButtonHasTheKeys) {
+    LogInByPassword({});
+    ExpectMainMenuOf("ann");
+    SwitchAccountInTheSettings();
+    Click("UserCenter", "VTTitlePanel/CloseButton");
+    game.Play("wait 0.6\nexpect Option:MenuButton.IsSelected == true");
+}
+
+TEST_F(PassportInTheGame, AfterAnAccountIsChosenTheSettingsButtonHasTheKeys) {
+    LogInByPassword({});
+    ExpectMainMenuOf("ann");
+    SwitchAccountInTheSettings();
+    Click("UserCenter", "BottomPanel/LoginButton");
+    ClickScreen();
+    game.Play(R"(until GameManager.LoginSuccssfully == true within 10
+                 wait 0.6
+                 expect Option:MenuButton.IsSelected == true
+                 tap submit
+                 wait 0.6
+                 expect MenuOptionPanelMobile:exists == true)");
+}
+
 }  // namespace
 }  // namespace passport

@@ -1,6 +1,7 @@
 #include "shell/input/mobile_input_system.h"
 
 #include "base/log.h"
+#include "engine/android/java.h"
 #include "engine/input/input.h"
 #include "engine/scene/type_info.h"
 #include "engine/ui/canvas.h"
@@ -91,6 +92,8 @@ void MobileInputSystem::OnStart() {
     GetNode().MakePersistent();
     Init();
     InputSettingReset();
+    // A phone is played by touch from the first, and its tutorial points at these controls.
+    isTouchInUse = IsAndroid();
     ShowTouchInUse();
     if (GameManager::Instance && IsBeforePlay(GameManager::Instance->currentScene)) {
         GetNode().SetActive(false);

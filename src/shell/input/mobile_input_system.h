@@ -13,7 +13,8 @@ namespace shell {
 
 /// The persistent canvas of the on-screen controllers. It lays them out as the save says, and
 /// answers for the one in use. They are seen only while the player plays by touch: from a touch on
-/// until a key or a gamepad is used; hidden, they still take the touch that brings them back.
+/// until a key or a gamepad is used, and on a phone from the start; hidden, they still take the
+/// touch that brings them back.
 class MobileInputSystem final : public Component {
 public:
     using PointerEventFunction = void (PressHandler::*)(const PointerEvent&);

@@ -144,6 +144,7 @@ TEST_P(MenusByKeys, PauseChangeTheLanguageResumeAndLeave) {
     game.Play(R"(until scene == MainMenu
                  until GameManager.IsLoading == false
                  expect GameManager.isPausing == false)");
+    // The level that was left, and not its chapter's first, is the one played again.
     Tap({"submit"});
     game.Play("until scene == Level1-2");
 }

@@ -78,15 +78,24 @@ void MenuOptionPanel::ConnectDeveloperOptions() {
 
 void MenuOptionPanel::SwitchAccount() {
     if (IsShown(button_SwitchAccount) && GameManager::Instance->EnableZRSDKLogin) {
+        CloseForAccountWindow();
         GameManager::Instance->CallZRSDKSwitchAccount();
-        Close();
     }
 }
 
 void MenuOptionPanel::DeleteAccount() {
     if (GameManager::Instance->EnableZRSDKLogin) {
+        CloseForAccountWindow();
         GameManager::Instance->CallZRSDKDeleteAccount();
-        Close();
+    }
+}
+
+/// The account's window gives the selection back, as it closes, to the control that held it as the
+/// window opened. That is the button that opened these settings, for this panel is gone by then.
+void MenuOptionPanel::CloseForAccountWindow() {
+    Close();
+    if (LastSelectable && LastSelectable->IsInteractable()) {
+        LastSelectable->Select();
     }
 }
 

@@ -31,6 +31,7 @@ private:
     void ConnectDeveloperOptions();
     void SwitchAccount();
     void DeleteAccount();
+    void CloseForAccountWindow();
     void SkipToEnding();
     void CloseWithMainMenu();
 };

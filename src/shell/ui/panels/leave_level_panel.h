@@ -6,7 +6,7 @@
 
 namespace shell {
 
-/// Asks before a paused level is left, since the chapter then begins again from its first level.
+/// Asks before a paused level is left, since the level then begins again from its start.
 class LeaveLevelPanel final : public MenuPanel {
 public:
     static void Describe(TypeInfo<LeaveLevelPanel>& type);

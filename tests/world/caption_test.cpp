@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "base/files.h"
 #include "engine/ui/text.h"
 #include "support/game/playtest.h"
@@ -51,6 +53,24 @@ TEST(Captions, StandAtTheTopWhereTheBottomOfTheViewHoldsSomethingOfTheWay) {
         )");
         EXPECT_EQ(game.Query("Caption:Caption.atTheTop"), atTheTop ? "true" : "false");
     }
+}
+
+TEST(Captions, StandBelowThePoolAtTheTop) {
+    std::map<bool, float> heights;
+    for (const bool withAPool : {false, true}) {
+        support::Playtest game;
+        // The ledge sends the words to the top.
+        game.StartScene(support::Stage(
+            "[]", std::string(withAPool ? "- {template: Prefab/EmotionPool}\n" : "") +
+                      "- {template: Prefab/Ledge, at: [0, -5.6]}\n"
+                      "- {template: Prefab/Caption, Caption: {Key: Caption_5_Share, Width: 6}}"));
+        game.Play("until Caption/Canvas/Line:CanvasGroup.Alpha == 1 within 1");
+        EXPECT_EQ(game.Query("Caption:Caption.atTheTop"), "true");
+        heights[withAPool] = std::stof(game.Query("Caption/Canvas/Line:y"));
+    }
+    // At the top, the words' band of 76 reaches down just as far as the pool's picture: to clear
+    // it, they go down by all of that.
+    EXPECT_LT(heights[true], heights[false] - 76);
 }
 
 TEST(Captions, AllFitInEveryLanguage) {

@@ -1,5 +1,7 @@
 #include "world/performance/caption.h"
 
+#include <optional>
+
 #include "engine/core/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "world/colour/color_manager.h"
 #include "world/mechanics/checkpoint.h"
+#include "world/mechanics/pools/emotion_pool.h"
 #include "world/needs/words.h"
 #include "world/player/player.h"
 
@@ -49,6 +52,18 @@ float LampsWithin(const Rect& band) {
         area += Overlap(band, Rect::Around(lamp->GetNode().Position(), 2.f * glm::abs(size)));
     }
     return area;
+}
+
+/// The picture of a pool that shows, where a scene has one.
+std::optional<Rect> PoolPicture() {
+    for (const Ref<EmotionPool>& pool : The<Scenes>().FindComponents<EmotionPool>()) {
+        const Ref<SpriteRenderer> picture = pool->RedRenderer;
+        if (picture && picture->GetNode().IsActiveInScene() && !pool->IsHiding()) {
+            const Node& node = picture->GetNode();
+            return Rect::Around(node.Position(), glm::abs(picture->Size() * node.Scale()));
+        }
+    }
+    return std::nullopt;
 }
 
 /// The same rectangle reflected in the middle line of its parent.
@@ -121,10 +136,30 @@ void Caption::PutAtTheTop(bool top) {
     place.SetAnchors(FlippedUpsideDown(bottomAnchors));
     place.SetAnchoredPosition(
         {bottomPosition.x, place.AnchoredPosition().y + wanted - line.LocalPosition().y});
+    StandBelowThePool();
 }
 
-/// How much of the way lies under the words, in square units, as the camera shows it now.
-float Caption::WayUnderTheWords() const {
+/// The pool's picture at the top of the view is read all along: a line that would cover it
+/// stands just below it instead.
+void Caption::StandBelowThePool() {
+    const std::optional<Rect> pool = PoolPicture();
+    const Rect words = WordsInTheWorld();
+    if (!pool || Overlap(words, *pool) == 0) {
+        return;
+    }
+    constexpr float Gap = 0.2f;
+    const Ref<Camera> camera = Camera::Main();
+    const Node& canvas = *Line->GetNode().Parent();
+    const auto local = [&](float y) {
+        return ScreenToLocal(canvas, camera->WorldToScreen({words.Centre().x, y})).y;
+    };
+    const float drop = local(words.max.y) - local(pool->min.y - Gap);
+    Rectangle& place = Rectangle::Of(Line->GetNode());
+    place.SetAnchoredPosition(place.AnchoredPosition() - Vec2(0, drop));
+}
+
+/// Where the words are, in the level, as the camera shows it now.
+Rect Caption::WordsInTheWorld() const {
     Node& line = Line->GetNode();
     Rect area = Rectangle::Of(line).Area();
     if (const Ref<Text> words = line.GetComponent<Text>()) {
@@ -135,7 +170,12 @@ float Caption::WayUnderTheWords() const {
     const Ref<Camera> camera = Camera::Main();
     const Vec2 corner = camera->ScreenToWorld(LocalToScreen(line, area.min));
     const Vec2 opposite = camera->ScreenToWorld(LocalToScreen(line, area.max));
-    const Rect band{glm::min(corner, opposite), glm::max(corner, opposite)};
+    return {glm::min(corner, opposite), glm::max(corner, opposite)};
+}
+
+/// How much of the way lies under the words, in square units.
+float Caption::WayUnderTheWords() const {
+    const Rect band = WordsInTheWorld();
     float covered = LampsWithin(band);
     for (const Ref<Collider>& collider : The<Physics>().OverlapBox(band.Centre(), band.Size())) {
         if (IsOfTheWay(*collider) && !collider->GetNode().IsOrIsBelow(player->GetNode())) {

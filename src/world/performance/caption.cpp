@@ -104,16 +104,27 @@ void Caption::OnFrame() {
     Line->SetAlpha(Clamp01(Line->Alpha() + change));
 }
 
+/// The bottom, unless something of the way lies under the words there as they begin: then the
+/// top, or just below the pool's picture there, where that hides less.
 void Caption::ChooseBand() {
-    PutAtTheTop(false);
-    const float atTheBottom = WayUnderTheWords();
-    if (atTheBottom > 0) {
-        PutAtTheTop(true);
-        // Where both hold some of it, the one that hides less.
-        if (WayUnderTheWords() >= atTheBottom) {
-            PutAtTheTop(false);
+    Band best = Band::Bottom;
+    PutInBand(best);
+    float least = WayUnderTheWords();
+    for (const Band band : {Band::Top, Band::BelowThePool}) {
+        if (least > 0 && PutInBand(band)) {
+            if (const float covered = WayUnderTheWords(); covered < least) {
+                least = covered;
+                best = band;
+            }
         }
     }
+    PutInBand(best);
+}
+
+/// False where there is no such band: no pool's picture under the words at the top.
+bool Caption::PutInBand(Band band) {
+    PutAtTheTop(band != Band::Bottom);
+    return band != Band::BelowThePool || StandBelowThePool();
 }
 
 /// At the top, the line is as far below the screen's top edge as it is above its bottom edge at
@@ -136,16 +147,14 @@ void Caption::PutAtTheTop(bool top) {
     place.SetAnchors(FlippedUpsideDown(bottomAnchors));
     place.SetAnchoredPosition(
         {bottomPosition.x, place.AnchoredPosition().y + wanted - line.LocalPosition().y});
-    StandBelowThePool();
 }
 
-/// The pool's picture at the top of the view is read all along: a line that would cover it
-/// stands just below it instead.
-void Caption::StandBelowThePool() {
+/// Moves a line at the top that covers the pool's picture to just below it, or returns false.
+bool Caption::StandBelowThePool() {
     const std::optional<Rect> pool = PoolPicture();
     const Rect words = WordsInTheWorld();
     if (!pool || Overlap(words, *pool) == 0) {
-        return;
+        return false;
     }
     constexpr float Gap = 0.2f;
     const Ref<Camera> camera = Camera::Main();
@@ -156,6 +165,7 @@ void Caption::StandBelowThePool() {
     const float drop = local(words.max.y) - local(pool->min.y - Gap);
     Rectangle& place = Rectangle::Of(Line->GetNode());
     place.SetAnchoredPosition(place.AnchoredPosition() - Vec2(0, drop));
+    return true;
 }
 
 /// Where the words are, in the level, as the camera shows it now.
@@ -173,10 +183,14 @@ Rect Caption::WordsInTheWorld() const {
     return {glm::min(corner, opposite), glm::max(corner, opposite)};
 }
 
-/// How much of the way lies under the words, in square units.
+/// How much of the way, and of the pool's picture, which is read all along, lies under the words,
+/// in square units.
 float Caption::WayUnderTheWords() const {
     const Rect band = WordsInTheWorld();
     float covered = LampsWithin(band);
+    if (const std::optional<Rect> pool = PoolPicture()) {
+        covered += Overlap(band, *pool);
+    }
     for (const Ref<Collider>& collider : The<Physics>().OverlapBox(band.Centre(), band.Size())) {
         if (IsOfTheWay(*collider) && !collider->GetNode().IsOrIsBelow(player->GetNode())) {
             covered += Overlap(band, collider->Bounds());

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <map>
-
 #include "base/files.h"
 #include "engine/ui/text.h"
 #include "support/game/playtest.h"
@@ -55,22 +53,26 @@ TEST(Captions, StandAtTheTopWhereTheBottomOfTheViewHoldsSomethingOfTheWay) {
     }
 }
 
-TEST(Captions, StandBelowThePoolAtTheTop) {
-    std::map<bool, float> heights;
-    for (const bool withAPool : {false, true}) {
+TEST(Captions, StandBelowThePoolAtTheTopWhereThatHidesLess) {
+    // The ground at the bottom sends the words to the top.
+    const auto heightAtTheTop = [](const std::string& nodes) {
         support::Playtest game;
-        // The ledge sends the words to the top.
         game.StartScene(support::Stage(
-            "[]", std::string(withAPool ? "- {template: Prefab/EmotionPool}\n" : "") +
-                      "- {template: Prefab/Ledge, at: [0, -5.6]}\n"
+            "[]", nodes +
+                      "- {template: Prefab/Ground, at: [0, -5.4], SolidSprite: {Width: 30}}\n"
                       "- {template: Prefab/Caption, Caption: {Key: Caption_5_Share, Width: 6}}"));
         game.Play("until Caption/Canvas/Line:CanvasGroup.Alpha == 1 within 1");
         EXPECT_EQ(game.Query("Caption:Caption.atTheTop"), "true");
-        heights[withAPool] = std::stof(game.Query("Caption/Canvas/Line:y"));
-    }
-    // At the top, the words' band of 76 reaches down just as far as the pool's picture: to clear
-    // it, they go down by all of that.
-    EXPECT_LT(heights[true], heights[false] - 76);
+        return std::stof(game.Query("Caption/Canvas/Line:y"));
+    };
+    const float plain = heightAtTheTop("");
+    // The words' band of 76 reaches down just as far as the pool's picture: to clear it, they go
+    // down by all of that.
+    EXPECT_LT(heightAtTheTop("- {template: Prefab/EmotionPool}\n"), plain - 76);
+    // Unless more lies just below the picture than the picture itself.
+    EXPECT_EQ(heightAtTheTop("- {template: Prefab/EmotionPool}\n- {template: Prefab/Ground, at: "
+                             "[0, 4.4], SolidSprite: {Width: 8, Height: 1}}\n"),
+              plain);
 }
 
 TEST(Captions, AllFitInEveryLanguage) {

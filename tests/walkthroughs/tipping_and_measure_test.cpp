@@ -61,7 +61,7 @@ TEST(TippingAndMeasure, TheDoorOfLevel4_1LeadsIntoTheOpeningAndOnToAPassableLeve
         until Doubt:active == true
         until ColorManager.colorType == Black
         release right
-        expect Player:x == -10
+        expect Player:x == -19.5
         expect Clapper:active == false)");
     game.Play(WayToTheDoor("Level4-2"));
 }

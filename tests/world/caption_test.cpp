@@ -53,6 +53,28 @@ TEST(Captions, StandAtTheTopWhereTheBottomOfTheViewHoldsSomethingOfTheWay) {
     }
 }
 
+TEST(Captions, StandBelowThePoolAtTheTopWhereThatHidesLess) {
+    // The ground at the bottom sends the words to the top.
+    const auto heightAtTheTop = [](const std::string& nodes) {
+        support::Playtest game;
+        game.StartScene(support::Stage(
+            "[]", nodes +
+                      "- {template: Prefab/Ground, at: [0, -5.4], SolidSprite: {Width: 30}}\n"
+                      "- {template: Prefab/Caption, Caption: {Key: Caption_5_Share, Width: 6}}"));
+        game.Play("until Caption/Canvas/Line:CanvasGroup.Alpha == 1 within 1");
+        EXPECT_EQ(game.Query("Caption:Caption.atTheTop"), "true");
+        return std::stof(game.Query("Caption/Canvas/Line:y"));
+    };
+    const float plain = heightAtTheTop("");
+    // The words' band of 76 reaches down just as far as the pool's picture: to clear it, they go
+    // down by all of that.
+    EXPECT_LT(heightAtTheTop("- {template: Prefab/EmotionPool}\n"), plain - 76);
+    // Unless more lies just below the picture than the picture itself.
+    EXPECT_EQ(heightAtTheTop("- {template: Prefab/EmotionPool}\n- {template: Prefab/Ground, at: "
+                             "[0, 4.4], SolidSprite: {Width: 8, Height: 1}}\n"),
+              plain);
+}
+
 TEST(Captions, AllFitInEveryLanguage) {
     std::istringstream lines(
         *base::ReadFile(support::SourceFolder() / "assets/Language/en_us.txt"));

@@ -1,5 +1,7 @@
 #include "world/performance/caption.h"
 
+#include <optional>
+
 #include "engine/core/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "world/colour/color_manager.h"
 #include "world/mechanics/checkpoint.h"
+#include "world/mechanics/pools/emotion_pool.h"
 #include "world/needs/words.h"
 #include "world/player/player.h"
 
@@ -49,6 +52,18 @@ float LampsWithin(const Rect& band) {
         area += Overlap(band, Rect::Around(lamp->GetNode().Position(), 2.f * glm::abs(size)));
     }
     return area;
+}
+
+/// The picture of a pool that shows, where a scene has one.
+std::optional<Rect> PoolPicture() {
+    for (const Ref<EmotionPool>& pool : The<Scenes>().FindComponents<EmotionPool>()) {
+        const Ref<SpriteRenderer> picture = pool->RedRenderer;
+        if (picture && picture->GetNode().IsActiveInScene() && !pool->IsHiding()) {
+            const Node& node = picture->GetNode();
+            return Rect::Around(node.Position(), glm::abs(picture->Size() * node.Scale()));
+        }
+    }
+    return std::nullopt;
 }
 
 /// The same rectangle reflected in the middle line of its parent.
@@ -89,16 +104,27 @@ void Caption::OnFrame() {
     Line->SetAlpha(Clamp01(Line->Alpha() + change));
 }
 
+/// The bottom, unless something of the way lies under the words there as they begin: then the
+/// top, or just below the pool's picture there, where that hides less.
 void Caption::ChooseBand() {
-    PutAtTheTop(false);
-    const float atTheBottom = WayUnderTheWords();
-    if (atTheBottom > 0) {
-        PutAtTheTop(true);
-        // Where both hold some of it, the one that hides less.
-        if (WayUnderTheWords() >= atTheBottom) {
-            PutAtTheTop(false);
+    Band best = Band::Bottom;
+    PutInBand(best);
+    float least = WayUnderTheWords();
+    for (const Band band : {Band::Top, Band::BelowThePool}) {
+        if (least > 0 && PutInBand(band)) {
+            if (const float covered = WayUnderTheWords(); covered < least) {
+                least = covered;
+                best = band;
+            }
         }
     }
+    PutInBand(best);
+}
+
+/// False where there is no such band: no pool's picture under the words at the top.
+bool Caption::PutInBand(Band band) {
+    PutAtTheTop(band != Band::Bottom);
+    return band != Band::BelowThePool || StandBelowThePool();
 }
 
 /// At the top, the line is as far below the screen's top edge as it is above its bottom edge at
@@ -123,8 +149,27 @@ void Caption::PutAtTheTop(bool top) {
         {bottomPosition.x, place.AnchoredPosition().y + wanted - line.LocalPosition().y});
 }
 
-/// How much of the way lies under the words, in square units, as the camera shows it now.
-float Caption::WayUnderTheWords() const {
+/// Moves a line at the top that covers the pool's picture to just below it, or returns false.
+bool Caption::StandBelowThePool() {
+    const std::optional<Rect> pool = PoolPicture();
+    const Rect words = WordsInTheWorld();
+    if (!pool || Overlap(words, *pool) == 0) {
+        return false;
+    }
+    constexpr float Gap = 0.2f;
+    const Ref<Camera> camera = Camera::Main();
+    const Node& canvas = *Line->GetNode().Parent();
+    const auto local = [&](float y) {
+        return ScreenToLocal(canvas, camera->WorldToScreen({words.Centre().x, y})).y;
+    };
+    const float drop = local(words.max.y) - local(pool->min.y - Gap);
+    Rectangle& place = Rectangle::Of(Line->GetNode());
+    place.SetAnchoredPosition(place.AnchoredPosition() - Vec2(0, drop));
+    return true;
+}
+
+/// Where the words are, in the level, as the camera shows it now.
+Rect Caption::WordsInTheWorld() const {
     Node& line = Line->GetNode();
     Rect area = Rectangle::Of(line).Area();
     if (const Ref<Text> words = line.GetComponent<Text>()) {
@@ -135,8 +180,17 @@ float Caption::WayUnderTheWords() const {
     const Ref<Camera> camera = Camera::Main();
     const Vec2 corner = camera->ScreenToWorld(LocalToScreen(line, area.min));
     const Vec2 opposite = camera->ScreenToWorld(LocalToScreen(line, area.max));
-    const Rect band{glm::min(corner, opposite), glm::max(corner, opposite)};
+    return {glm::min(corner, opposite), glm::max(corner, opposite)};
+}
+
+/// How much of the way, and of the pool's picture, which is read all along, lies under the words,
+/// in square units.
+float Caption::WayUnderTheWords() const {
+    const Rect band = WordsInTheWorld();
     float covered = LampsWithin(band);
+    if (const std::optional<Rect> pool = PoolPicture()) {
+        covered += Overlap(band, *pool);
+    }
     for (const Ref<Collider>& collider : The<Physics>().OverlapBox(band.Centre(), band.Size())) {
         if (IsOfTheWay(*collider) && !collider->GetNode().IsOrIsBelow(player->GetNode())) {
             covered += Overlap(band, collider->Bounds());

@@ -13,7 +13,8 @@ class Player;
 /// A line of text that shows while the figure is within a stretch of the level around this node.
 /// It stands where its template puts it, at the bottom of the view, unless something of the way
 /// lies under it there as it begins to show: then it takes the same place at the top, if less of
-/// the way lies under that. It keeps its place until it has faded out.
+/// the way lies under that; there, it may stand below the pool's picture instead. It keeps its
+/// place until it has faded out.
 class Caption final : public Component {
 public:
     static void Describe(TypeInfo<Caption>& type);
@@ -30,8 +31,13 @@ public:
     Ref<CanvasGroup> Line;
 
 private:
+    enum class Band { Bottom, Top, BelowThePool };
+
     void ChooseBand();
+    bool PutInBand(Band band);
     void PutAtTheTop(bool top);
+    bool StandBelowThePool();
+    Rect WordsInTheWorld() const;
     float WayUnderTheWords() const;
 
     Ref<Player> player;

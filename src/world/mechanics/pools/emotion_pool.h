@@ -40,6 +40,7 @@ public:
     void SetBricks();
     /// True fades the pool's hum out.
     void SetMute(bool value);
+    bool IsHiding() const { return isHiding; }
 
     void Appear() override;
     void Disappear() override;

@@ -70,11 +70,11 @@ TEST(HalvesAndStairs, TheRespawnOfLevel6_3BringsTheMirrorFigureAlong) {
     support::Playtest game;
     game.Play(R"(
         start Level6-3
-        until PlayerB:x < 2.1
+        until PlayerB.startMove == false
         call PlayerB:y -300
         wait 3)");
     FallAndReturn(game);
-    EXPECT_NEAR(game.Number("PlayerB:x"), 2, 0.01);
+    EXPECT_NEAR(game.Number("PlayerB:x"), 0.8, 0.01);
     EXPECT_NEAR(game.Number("PlayerB:y"), -5, 0.1);
 }
 

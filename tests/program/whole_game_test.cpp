@@ -94,12 +94,13 @@ TEST(WholeGame, AnHourOfPlayLeavesAllAsItWasAfterTheFirstRound) {
 
     PlayRound(driver);
     const Holdings first;
-    for (int round = 2; round <= 4; ++round) {
+    // A round takes about a quarter of an hour: how much more than its scenes' 32 s each depends
+    // on how often the random input falls and waits for a respawn.
+    while (The<engine::Time>().RealNow() < 3600) {
         PlayRound(driver);
     }
     const Holdings last;
 
-    EXPECT_GE(The<engine::Time>().RealNow(), 3600);
     // The allocator's own caches account for less than this.
     EXPECT_LE(last.heapBytes, first.heapBytes + 2e6);
     EXPECT_EQ(last.textures, first.textures);

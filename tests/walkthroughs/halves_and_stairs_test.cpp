@@ -22,7 +22,7 @@ TEST(HalvesAndStairs, AFallBeforeAndAfterEachCheckpointLeavesTheLevelPassable) {
     } cases[] = {
         {"Level6-1", {"# Onto the red pocket", "# Through the wall", "# A hop on the high floor"}},
         {"Level6-2", {"# Set the lift off", "# The braid"}},
-        {"Level6-3", {"# A high leap from the middle"}},
+        {"Level6-3", {"# A leap to the far brick"}},
         {"Level7-1", {"# Into the pill"}},
         {"Level7-2", {"# The ride"}},
     };
@@ -50,6 +50,13 @@ TEST(HalvesAndStairs, AWayStaysShutToWhoeverSkipsItsMove) {
     const support::SkippedMove moves[] = {
         // Without the hop on the high floor its pocket stays a wall.
         {"Level6-1", "# A hop on the high floor", "hold right\nwait 1.5", "expect Player:x < -2.5"},
+        // Without the perch's second spark the mirror figure has no top of its tower to walk off,
+        // and misses the spark below it.
+        {"Level6-3", "# Up onto the perch again",
+         "hold right\nuntil Player:x > -11\ntap jump\nuntil Player:x > -7.8\nrelease right\n"
+         "until Player.IsStand == true\nhold right\nuntil Player:x > -6.2\ntap jump\n"
+         "until Player:x > -1\nrelease right\nuntil Player.IsStand == true\nwait 1.5",
+         "expect TopSpark:active == false"},
         // Past the gap, black stripes do not hold a figure that walks on in black.
         {"Level7-1", "# Over the gap", "hold right\nwait 1.5", "expect Player:y < 10"},
         // Without the spark up to the right, the gate bars the leap to the black brick.
@@ -70,11 +77,11 @@ TEST(HalvesAndStairs, TheRespawnOfLevel6_3BringsTheMirrorFigureAlong) {
     support::Playtest game;
     game.Play(R"(
         start Level6-3
-        until PlayerB:x < 2.1
+        until PlayerB.startMove == false
         call PlayerB:y -300
         wait 3)");
     FallAndReturn(game);
-    EXPECT_NEAR(game.Number("PlayerB:x"), 2, 0.01);
+    EXPECT_NEAR(game.Number("PlayerB:x"), 0.8, 0.01);
     EXPECT_NEAR(game.Number("PlayerB:y"), -5, 0.1);
 }
 

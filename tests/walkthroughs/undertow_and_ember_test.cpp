@@ -19,7 +19,8 @@ TEST(UndertowAndEmber, AFallLeavesTheLevelPassable) {
         std::string recovery;
     } cases[] = {
         {"Level8-1", "# Into the hole", ""},
-        {"Level8-1", "# Under a black sky", ""},
+        // Reborn under a red sky, the figure turns it black before the well.
+        {"Level8-1", "# Under a black sky", std::string(JumpOnTheSpot)},
         {"Level8-2", "# A black sky", ""},
         {"Level8-2", "# Open the wall", ""},
         {"Level8-2", "# Climb to the upper way",

@@ -19,7 +19,8 @@ TEST(UndertowAndEmber, AFallLeavesTheLevelPassable) {
         std::string recovery;
     } cases[] = {
         {"Level8-1", "# Into the hole", ""},
-        {"Level8-1", "# Under a black sky", ""},
+        // Reborn under a red sky, the figure turns it black before the well.
+        {"Level8-1", "# Under a black sky", std::string(JumpOnTheSpot)},
         {"Level8-2", "# A black sky", ""},
         {"Level8-2", "# Open the wall", ""},
         {"Level8-2", "# Climb to the upper way",
@@ -46,12 +47,10 @@ TEST(UndertowAndEmber, AFallLeavesTheLevelPassable) {
 TEST(UndertowAndEmber, AWayHoldsUntilTheHopBeforeIt) {
     const support::SkippedMove moves[] = {
         {"Level8-1", "# Between the walls", "hold left\nwait 2", "expect Player:x > -12.2"},
-        {"Level8-2", "# Through each gate", "hold left\nwait 2", "expect Player:x > -2.9"},
-        // Without a hop on the first ledge, the brick to the door is gone under a leap.
-        {"Level8-2", "# A hop on the ledge",
-         "hold right\nuntil Player:x > -11.2\ntap jump\nuntil Player:x > -9.3\nrelease right\nwait "
-         "1.5",
-         "expect Player:y < 4.5"},
+        {"Level8-2", "# Through the first gate", "hold left\nwait 2", "expect Player:x > -5.9"},
+        // The spark for the third stroke of the tide is out of a jump's reach from the first.
+        {"Level8-2", "# The tide turns in strokes", "release right\nwait 1.2\ntap jump\nwait 1",
+         "expect ColorManager.DividePosition > 0.1"},
     };
     support::PlayEachWithout(moves);
 }

@@ -71,6 +71,7 @@ void Batcher::Begin(const View& next) {
     allIndices.clear();
     batches.clear();
     clips.clear();
+    firstShown = {};
 }
 
 Vec2 Batcher::PixelsPerUnit(const Affine& toWorld) const {
@@ -109,6 +110,7 @@ void Batcher::AddGrid(const Paint& paint, const Affine& toWorld, std::span<const
     const std::size_t rows = vertices.size() / columns;
     const std::uint32_t first =
         AddVertices(paint, toWorld, vertices, 6 * (rows - 1) * (columns - 1));
+    const auto firstIndex = static_cast<std::uint32_t>(allIndices.size());
     for (std::size_t row = 0; row + 1 < rows; ++row) {
         for (std::size_t column = 0; column + 1 < columns; ++column) {
             const std::uint32_t below = first + row * columns + column;
@@ -117,6 +119,31 @@ void Batcher::AddGrid(const Paint& paint, const Affine& toWorld, std::span<const
                               {below, below + 1, above + 1, below, above + 1, above});
         }
     }
+    if (batches.back().opaque &&
+        CoversTheView(toWorld, {vertices[0].position, vertices[columns - 1].position,
+                                vertices[(rows - 1) * columns].position,
+                                vertices[rows * columns - 1].position})) {
+        firstShown = {batches.size() - 1, firstIndex};
+    }
+}
+
+bool Batcher::CoversTheView(const Affine& toWorld, std::array<Vec2, 4> corners) const {
+    const Affine toPixels = view.worldToPixels * toWorld;
+    for (Vec2& corner : corners)
+        corner = toPixels.Point(corner);
+    // The grid's rows and columns run from its lower left corner, so an upright one has its
+    // first and second corners on one row, and its first and third in one column.
+    constexpr float Pixel = 1e-3f;
+    const auto [lowerLeft, lowerRight, upperLeft, upperRight] = corners;
+    const bool isUpright = std::abs(lowerLeft.y - lowerRight.y) < Pixel &&
+                           std::abs(upperLeft.y - upperRight.y) < Pixel &&
+                           std::abs(lowerLeft.x - upperLeft.x) < Pixel &&
+                           std::abs(lowerRight.x - upperRight.x) < Pixel;
+    const Rect box{glm::min(lowerLeft, upperRight), glm::max(lowerLeft, upperRight)};
+    const Rect& shown = batches.back().clip.value_or(Rect{{0, 0}, view.pixelSize});
+    return isUpright && box.min.x <= 0 && box.min.y <= 0 && box.max.x >= view.pixelSize.x &&
+           box.max.y >= view.pixelSize.y && shown.min.x <= 0 && shown.min.y <= 0 &&
+           shown.max.x >= view.pixelSize.x && shown.max.y >= view.pixelSize.y;
 }
 
 void Batcher::AddSprite(Paint paint, const Affine& toWorld, const Sprite& sprite, const Rect& area,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -86,17 +87,27 @@ public:
     const std::vector<Vertex>& Vertices() const { return allVertices; }
     const std::vector<std::uint32_t>& Indices() const { return allIndices; }
     const std::vector<Batch>& Batches() const { return batches; }
+    /// Where an opaque grid that covers the whole view begins. What comes before it need not be
+    /// drawn: a software rasteriser pays for every pixel, also those painted over.
+    struct Start {
+        std::size_t batch = 0;
+        std::uint32_t index = 0;  ///< of the whole list of indices
+    };
+    Start FirstShown() const { return firstShown; }
 
 private:
     /// Returns the index of the first vertex added.
     std::uint32_t AddVertices(const Paint& paint, const Affine& toWorld,
                               std::span<const Vertex> vertices, std::size_t indexCount);
+    /// The corners of a grid, in its order, as an upright rectangle over all of the view.
+    bool CoversTheView(const Affine& toWorld, std::array<Vec2, 4> corners) const;
 
     View view;
     std::vector<Vertex> allVertices;
     std::vector<std::uint32_t> allIndices;
     std::vector<Batch> batches;
     std::vector<Rect> clips;
+    Start firstShown;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/scene/type_info.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rectangle.h"
 #include "world/camera/cameras_controller.h"
 #include "world/performance/calming_beat.h"
 
@@ -48,8 +49,14 @@ void ColorManagerType1::OnFrame() {
 }
 
 void ColorManagerType1::SetBackground() {
-    const float bottom = CanvasRectTransform->Height() * (DividePosition + 1) / 2;
+    const float height = CanvasRectTransform->Height();
+    const float bottom = height * (DividePosition + 1) / 2;
     UpRectTransform->SetLowerLeftOffset({UpRectTransform->LowerLeftOffset().x, bottom});
+    // The field below ends where the one above begins. Each pixel is paid for, on a software
+    // rasteriser, and lying beneath the other it would paint most of the screen twice.
+    if (const auto down = DownBackground->GetNode().GetComponent<Rectangle>()) {
+        down->SetUpperRightOffset({down->UpperRightOffset().x, bottom - height});
+    }
     SetCollider();
 }
 

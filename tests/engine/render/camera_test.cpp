@@ -83,5 +83,33 @@ TEST_F(Cameras, PaintTrailsIntoAGlobalTextureWithAReplacementShader) {
     EXPECT_EQ(WhiteArea(), 0);
 }
 
+TEST_F(Cameras, WhatLiesUnderAnOpaqueScreenfulIsLeftUndrawn) {
+    struct Case {
+        std::string cover;
+        testing::Matcher<Pixel> edge;  // at the lower left corner
+        int drawCalls;
+    };
+    for (const auto& [cover, edge, drawCalls] : std::vector<Case>{
+             {"Size: [20, 10], Color: '#0000ff'", testing::Eq(Blue), 2},
+             {"Size: [30, 30], Color: '#0000ff'", testing::Eq(Blue), 2},
+             {"Size: [19.8, 10], Color: '#0000ff'", testing::Eq(Red), 3},
+             {"Size: [20, 10], Color: '#0000ff80'", IsAbout(128, 0, 127), 3},
+         }) {
+        SCOPED_TRACE(cover);
+        // Its own material keeps it out of the cover's draw call.
+        app.WriteAsset("Material/Beneath.yaml", "");
+        app.WriteAsset("Material/Beneath.frag", "vec4 Shade() { return vec4(1, 0, 0, 1); }");
+        Show(fmt::format(R"(
+- {{SpriteRenderer: {{Sprite: Sprite/Square, Size: 20, Material: Material/Beneath}}}}
+- {{SpriteRenderer: {{Sprite: Sprite/Square, SortingOrder: 1, {}}}}}
+- {{SpriteRenderer: {{Sprite: Sprite/Circle, SortingOrder: 2}}}}
+)",
+                         cover));
+        EXPECT_THAT(picture.At(0, 99), edge);
+        EXPECT_EQ(At(0, 0), White);
+        EXPECT_EQ(The<Graphics>().DrawCalls(), drawCalls);
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -101,10 +101,14 @@ void Device::Draw(const Target& target, const Batcher& batcher, const DrawSettin
     builtIns.SetVector("_Viewport", {corner, size});
     mask = settings.mask;
 
-    for (const Batcher::Batch& batch : batcher.Batches()) {
+    // A replacement shader may leave the covering grid out, and show what lies beneath it.
+    const Batcher::Start start = settings.replacement ? Batcher::Start{} : batcher.FirstShown();
+    const auto& batches = batcher.Batches();
+    for (std::size_t i = start.batch; i < batches.size(); ++i) {
+        const Batcher::Batch& batch = batches[i];
         SetScissor(batch.clip ? Rect{corner + batch.clip->min, corner + batch.clip->max}
                               : target.viewport);
-        DrawBatch(batch, settings);
+        DrawBatch(batch, settings, i == start.batch ? start.index - batch.firstIndex : 0);
     }
     mask.reset();
 }
@@ -148,7 +152,8 @@ void Device::Bind(const Target& target) {
     SetScissor(target.viewport);
 }
 
-void Device::DrawBatch(const Batcher::Batch& batch, const DrawSettings& settings) {
+void Device::DrawBatch(const Batcher::Batch& batch, const DrawSettings& settings,
+                       std::uint32_t skipped) {
     const Paint& paint = batch.paint;
     const Material* material = paint.material.get();
     const Shader* shader = !material               ? plainShader.get()
@@ -181,8 +186,9 @@ void Device::DrawBatch(const Batcher::Batch& batch, const DrawSettings& settings
     SetUniforms(*program, material, settings.globals, texture.get());
     SetBlend(batch.opaque && shader == plainShader.get() ? Shader::Blend::Replace
                                                          : shader->Blending());
-    glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
+    const std::uint32_t firstIndex = batch.firstIndex + skipped;
+    glDrawElements(GL_TRIANGLES, batch.indexCount - skipped, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
     ++drawCalls;
 }
 

@@ -56,7 +56,9 @@ private:
     using Programs = std::array<std::unique_ptr<Program>, Program::Variant::Count>;
 
     void Bind(const Target& target);
-    void DrawBatch(const Batcher::Batch& batch, const DrawSettings& settings);
+    /// Leaves out the first `skipped` indices of the batch.
+    void DrawBatch(const Batcher::Batch& batch, const DrawSettings& settings,
+                   std::uint32_t skipped);
     const Program* ProgramFor(const Shader& shader, Program::Variant variant);
     void SetUniforms(const Program& program, const Material* material, const Material* globals,
                      const Texture* mainTexture);

@@ -17,6 +17,7 @@
 #include "engine/ui/rectangle.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
+#include "world/colour/color_layout.h"
 #include "world/colour/color_manager.h"
 #include "world/mechanics/checkpoint.h"
 #include "world/mechanics/pools/emotion_pool.h"
@@ -37,9 +38,12 @@ bool IsGround(const Node& node) {
 }
 
 /// What the figure meets that shows, and that the player reads: checkpoints, switches, sparks,
-/// doors. A trigger that draws nothing, such as one that starts a performance, covers nothing.
+/// doors. A trigger that draws nothing, such as one that starts a performance, covers nothing, and
+/// nor does the line between the zones, which runs through the whole level.
 bool IsSeen(Collider& collider) {
-    return collider.IsTrigger && collider.GetNode().GetComponentInChildren<Renderer>();
+    Node& node = collider.GetNode();
+    return collider.IsTrigger && node.Tag() != ColorLayout::TriggerTag &&
+           node.GetComponentInChildren<Renderer>();
 }
 
 /// How much of `area` lies within `band`.

@@ -35,6 +35,9 @@ TEST(Captions, StandAtTheTopWhereTheBottomOfTheViewHoldsSomethingOfTheWay) {
              {"a lamp", "- {template: Prefab/Checkpoint, at: [21, -5.6]}", true},
              {"a lamp where the view was", "- {template: Prefab/Checkpoint, at: [1, -5.6]}", false},
              {"a ledge", "- {template: Prefab/Ledge, at: [18, -5.6]}", true},
+             // Its underside is a little above the words, which would touch it.
+             {"a ledge just clear of the words", "- {template: Prefab/Ledge, at: [20, -4.98]}",
+              true},
              {"a trigger that draws nothing",
               "- {at: [20, -6], BoxCollider: {Size: [6, 1], IsTrigger: true}}", false},
          }) {

@@ -94,8 +94,11 @@ struct Covered {
     }
 };
 
-/// The pool's picture and the lamps are read all along, and so is the figure itself.
-Covered Under(const Rect& words, const Node& figure) {
+/// The pool's picture and the lamps are read all along, and so is the figure itself. Whatever lies
+/// within a small margin of the words counts, since words that touch a thing are as hard to read.
+Covered Under(const Rect& letters, const Node& figure) {
+    constexpr float Margin = 0.1f;
+    const Rect words{letters.min - Margin, letters.max + Margin};
     Covered covered{.readings = LampsWithin(words)};
     if (const std::optional<Rect> pool = PoolPicture()) {
         covered.readings += Overlap(words, *pool);

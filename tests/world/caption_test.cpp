@@ -35,6 +35,9 @@ TEST(Captions, StandAtTheTopWhereTheBottomOfTheViewHoldsSomethingOfTheWay) {
              {"a lamp", "- {template: Prefab/Checkpoint, at: [21, -5.6]}", true},
              {"a lamp where the view was", "- {template: Prefab/Checkpoint, at: [1, -5.6]}", false},
              {"a ledge", "- {template: Prefab/Ledge, at: [18, -5.6]}", true},
+             // Its underside is a little above the words, which would touch it.
+             {"a ledge just clear of the words", "- {template: Prefab/Ledge, at: [20, -4.98]}",
+              true},
              {"a trigger that draws nothing",
               "- {at: [20, -6], BoxCollider: {Size: [6, 1], IsTrigger: true}}", false},
          }) {
@@ -53,26 +56,53 @@ TEST(Captions, StandAtTheTopWhereTheBottomOfTheViewHoldsSomethingOfTheWay) {
     }
 }
 
-TEST(Captions, StandBelowThePoolAtTheTopWhereThatHidesLess) {
-    // The ground at the bottom sends the words to the top.
-    const auto heightAtTheTop = [](const std::string& nodes) {
+TEST(Captions, NeverHideWhatThePlayerReadsWhereAPlaceIsFree) {
+    struct Place {
+        bool atTheTop;
+        float y;
+    };
+    // The ground at the bottom sends the words away from there.
+    const auto placeOf = [](const std::string& nodes) {
         support::Playtest game;
         game.StartScene(support::Stage(
             "[]", nodes +
                       "- {template: Prefab/Ground, at: [0, -5.4], SolidSprite: {Width: 30}}\n"
                       "- {template: Prefab/Caption, Caption: {Key: Caption_5_Share, Width: 6}}"));
         game.Play("until Caption/Canvas/Line:CanvasGroup.Alpha == 1 within 1");
-        EXPECT_EQ(game.Query("Caption:Caption.atTheTop"), "true");
-        return std::stof(game.Query("Caption/Canvas/Line:y"));
+        return Place{game.Query("Caption:Caption.atTheTop") == "true",
+                     std::stof(game.Query("Caption/Canvas/Line:y"))};
     };
-    const float plain = heightAtTheTop("");
-    // The words' band of 76 reaches down just as far as the pool's picture: to clear it, they go
-    // down by all of that.
-    EXPECT_LT(heightAtTheTop("- {template: Prefab/EmotionPool}\n"), plain - 76);
-    // Unless more lies just below the picture than the picture itself.
-    EXPECT_EQ(heightAtTheTop("- {template: Prefab/EmotionPool}\n- {template: Prefab/Ground, at: "
-                             "[0, 4.4], SolidSprite: {Width: 8, Height: 1}}\n"),
-              plain);
+    const Place top = placeOf("");
+    ASSERT_TRUE(top.atTheTop);
+
+    enum class Band { Bottom, Top, BelowThePool };
+    struct Case {
+        const char* what;
+        const char* nodes;
+        Band band;
+    };
+    for (const auto& [what, nodes, band] : std::initializer_list<Case>{
+             {"the pool", "- {template: Prefab/EmotionPool}\n", Band::BelowThePool},
+             {"the pool, with ground just below it",
+              "- {template: Prefab/EmotionPool}\n- {template: Prefab/Ground, at: [0, 4.4], "
+              "SolidSprite: {Width: 8, Height: 1}}\n",
+              Band::BelowThePool},
+             {"the pool, with a lamp just below it",
+              "- {template: Prefab/EmotionPool}\n- {template: Prefab/Checkpoint, at: [0, 4.4]}\n",
+              Band::Bottom},
+             {"a spark at the top", "- {template: Prefab/Spark, at: [0, 6.2]}\n", Band::Bottom},
+         }) {
+        SCOPED_TRACE(what);
+        const Place place = placeOf(nodes);
+        EXPECT_EQ(place.atTheTop, band != Band::Bottom);
+        if (band == Band::Top) {
+            EXPECT_EQ(place.y, top.y);
+        } else if (band == Band::BelowThePool) {
+            // The words' band of 76 reaches down just as far as the pool's picture: to clear it,
+            // they go down by all of that.
+            EXPECT_LT(place.y, top.y - 76);
+        }
+    }
 }
 
 TEST(Captions, AllFitInEveryLanguage) {

@@ -1,6 +1,9 @@
 #include "world/performance/caption.h"
 
 #include <optional>
+#include <tuple>
+
+#include "base/log.h"
 
 #include "engine/core/screen.h"
 #include "engine/physics/collider.h"
@@ -14,6 +17,7 @@
 #include "engine/ui/rectangle.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
+#include "world/colour/color_layout.h"
 #include "world/colour/color_manager.h"
 #include "world/mechanics/checkpoint.h"
 #include "world/mechanics/pools/emotion_pool.h"
@@ -27,13 +31,19 @@ constexpr float FadeInSeconds = 0.6f;
 /// Quick, so that a line is gone before the figure reaches the next.
 constexpr float FadeOutSeconds = 0.35f;
 
-/// Ground of either colour, and whatever the figure meets that shows: checkpoints, switches,
-/// sparks. A trigger that draws nothing, such as one that starts a performance, covers nothing.
-bool IsOfTheWay(Collider& collider) {
-    Node& node = collider.GetNode();
+/// Ground of either colour: the words may lie over it where nothing better is free.
+bool IsGround(const Node& node) {
     const int layer = node.Layer();
-    return layer == ColorManager::GROUNDLAYERINDEX || layer == ColorManager::DISABLELAYERINDEX ||
-           (collider.IsTrigger && node.GetComponentInChildren<Renderer>());
+    return layer == ColorManager::GROUNDLAYERINDEX || layer == ColorManager::DISABLELAYERINDEX;
+}
+
+/// What the figure meets that shows, and that the player reads: checkpoints, switches, sparks,
+/// doors. A trigger that draws nothing, such as one that starts a performance, covers nothing, and
+/// nor does the line between the zones, which runs through the whole level.
+bool IsSeen(Collider& collider) {
+    Node& node = collider.GetNode();
+    return collider.IsTrigger && node.Tag() != ColorLayout::TriggerTag &&
+           node.GetComponentInChildren<Renderer>();
 }
 
 /// How much of `area` lies within `band`.
@@ -71,6 +81,40 @@ Rect FlippedUpsideDown(Rect anchors) {
     return {{anchors.min.x, 1 - anchors.max.y}, {anchors.max.x, 1 - anchors.min.y}};
 }
 
+/// What lies under the words, in square units of the level: what the player reads and must never
+/// lose behind them, and the way, which they may cover where nothing better is free.
+struct Covered {
+    float readings = 0;
+    float way = 0;
+
+    bool IsNothing() const { return readings == 0 && way == 0; }
+    /// Any reading hidden weighs more than all the way.
+    bool operator<(const Covered& other) const {
+        return std::tie(readings, way) < std::tie(other.readings, other.way);
+    }
+};
+
+/// The pool's picture and the lamps are read all along, and so is the figure itself. Whatever lies
+/// within a small margin of the words counts, since words that touch a thing are as hard to read.
+Covered Under(const Rect& letters, const Node& figure) {
+    constexpr float Margin = 0.1f;
+    const Rect words{letters.min - Margin, letters.max + Margin};
+    Covered covered{.readings = LampsWithin(words)};
+    if (const std::optional<Rect> pool = PoolPicture()) {
+        covered.readings += Overlap(words, *pool);
+    }
+    for (const Ref<Collider>& collider : The<Physics>().OverlapBox(words.Centre(), words.Size())) {
+        Node& node = collider->GetNode();
+        const float area = Overlap(words, collider->Bounds());
+        if (node.IsOrIsBelow(figure) || IsSeen(*collider)) {
+            covered.readings += area;
+        } else if (IsGround(node)) {
+            covered.way += area;
+        }
+    }
+    return covered;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(Caption);
@@ -104,21 +148,27 @@ void Caption::OnFrame() {
     Line->SetAlpha(Clamp01(Line->Alpha() + change));
 }
 
-/// The bottom, unless something of the way lies under the words there as they begin: then the
-/// top, or just below the pool's picture there, where that hides less.
+/// The bottom, unless something lies under the words there as they begin: then the top, or just
+/// below the pool's picture there, whichever hides nothing that the player reads and the least of
+/// the way. Where each hides a reading, the level leaves the line no room, and it says so.
 void Caption::ChooseBand() {
+    const auto under = [this] { return Under(WordsInTheWorld(), player->GetNode()); };
     Band best = Band::Bottom;
     PutInBand(best);
-    float least = WayUnderTheWords();
+    Covered least = under();
     for (const Band band : {Band::Top, Band::BelowThePool}) {
-        if (least > 0 && PutInBand(band)) {
-            if (const float covered = WayUnderTheWords(); covered < least) {
+        if (!least.IsNothing() && PutInBand(band)) {
+            if (const Covered covered = under(); covered < least) {
                 least = covered;
                 best = band;
             }
         }
     }
     PutInBand(best);
+    if (least.readings > 0) {
+        base::LogWarning("The caption {} hides what the player reads: no place of the view is free",
+                         Key);
+    }
 }
 
 /// False where there is no such band: no pool's picture under the words at the top.
@@ -181,22 +231,6 @@ Rect Caption::WordsInTheWorld() const {
     const Vec2 corner = camera->ScreenToWorld(LocalToScreen(line, area.min));
     const Vec2 opposite = camera->ScreenToWorld(LocalToScreen(line, area.max));
     return {glm::min(corner, opposite), glm::max(corner, opposite)};
-}
-
-/// How much of the way, and of the pool's picture, which is read all along, lies under the words,
-/// in square units.
-float Caption::WayUnderTheWords() const {
-    const Rect band = WordsInTheWorld();
-    float covered = LampsWithin(band);
-    if (const std::optional<Rect> pool = PoolPicture()) {
-        covered += Overlap(band, *pool);
-    }
-    for (const Ref<Collider>& collider : The<Physics>().OverlapBox(band.Centre(), band.Size())) {
-        if (IsOfTheWay(*collider) && !collider->GetNode().IsOrIsBelow(player->GetNode())) {
-            covered += Overlap(band, collider->Bounds());
-        }
-    }
-    return covered;
 }
 
 }  // namespace world

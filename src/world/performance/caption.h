@@ -11,10 +11,11 @@ namespace world {
 class Player;
 
 /// A line of text that shows while the figure is within a stretch of the level around this node.
-/// It stands where its template puts it, at the bottom of the view, unless something of the way
-/// lies under it there as it begins to show: then it takes the same place at the top, if less of
-/// the way lies under that; there, it may stand below the pool's picture instead. It keeps its
-/// place until it has faded out.
+/// It stands where its template puts it, at the bottom of the view, unless something lies under it
+/// there as it begins to show: then it takes the same place at the top, or just below the pool's
+/// picture there. It never hides what the player reads (the pool, the figure, a lamp, a switch)
+/// where a place is free of it, and else covers the least of the way. It keeps its place until it
+/// has faded out.
 class Caption final : public Component {
 public:
     static void Describe(TypeInfo<Caption>& type);
@@ -38,7 +39,6 @@ private:
     void PutAtTheTop(bool top);
     bool StandBelowThePool();
     Rect WordsInTheWorld() const;
-    float WayUnderTheWords() const;
 
     Ref<Player> player;
     /// The template's place of the line, at the bottom.

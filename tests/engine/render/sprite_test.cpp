@@ -115,6 +115,29 @@ TEST_F(Sprites, FromAFileKeepTheirPictureAfterItIsUploadedAndFreed) {
     EXPECT_EQ(texture->Pixels().At(15, 15), Blue);
 }
 
+TEST_F(Sprites, FromAFileDrawnSmallerKeepOnlyTheLevelsThatAreRead) {
+    Bitmap pixels(40, 40, Red);
+    pixels.Paste(Bitmap(20, 40, Blue), 20, 0);
+    app.WriteAsset("Sprite/Halves.png", pixels.EncodePng());
+    app.WriteAsset("Sprite/Halves.svg", R"(<svg viewBox="0 0 400 400"/>)");
+    // At half its size, and at two thirds, sampling reads the picture halved once.
+    Show("- {name: Card, SpriteRenderer: {Sprite: Sprite/Halves, Size: 2}}");
+    const std::size_t halved = The<Graphics>().TextureBytes();
+    EXPECT_THAT(At(-0.5f, 0), IsAbout(255, 0, 0));
+    EXPECT_THAT(At(0.5f, 0), IsAbout(0, 0, 255));
+    app.Get<SpriteRenderer>("Card")->SetSize({2.6f, 2.6f});
+    Shoot();
+    EXPECT_EQ(The<Graphics>().TextureBytes(), halved);
+
+    // Drawn at its size, it is read again from its file, whose pixels were freed.
+    app.Get<SpriteRenderer>("Card")->SetSize({4, 4});
+    Shoot();
+    // Four bytes a pixel, and a third more for the smaller levels.
+    EXPECT_EQ(The<Graphics>().TextureBytes() - halved, 40 * 40 * 16 / 3 - 20 * 20 * 16 / 3);
+    EXPECT_THAT(At(-1.5f, 0), IsAbout(255, 0, 0));
+    EXPECT_THAT(At(1.5f, 0), IsAbout(0, 0, 255));
+}
+
 TEST_F(Sprites, MadeLaterFreeTheirPictureOnceUploadedAndMakeItAgainWhenAsked) {
     Show("- {name: Frame, SpriteRenderer: {Size: 4}}");
     const auto texture = std::make_shared<Texture>(2, 2);

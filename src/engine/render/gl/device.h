@@ -51,15 +51,22 @@ public:
     /// Waits until all is drawn.
     void Finish();
     int DrawCalls() const { return drawCalls; }
+    /// What the textures drawn so far, and still alive, hold on the device.
+    std::size_t TextureBytes() const;
 
 private:
     using Programs = std::array<std::unique_ptr<Program>, Program::Variant::Count>;
+    /// The texture that a batch is painted with, and how large it is drawn.
+    struct MainTexture {
+        const Texture* texture = nullptr;
+        float drawnScale = Batcher::Unknown;
+    };
 
     void Bind(const Target& target);
     void DrawBatch(const Batcher::Batch& batch, const DrawSettings& settings);
     const Program* ProgramFor(const Shader& shader, Program::Variant variant);
     void SetUniforms(const Program& program, const Material* material, const Material* globals,
-                     const Texture* mainTexture);
+                     MainTexture main);
 
     std::shared_ptr<const Shader> plainShader;
     std::shared_ptr<const Shader> coloredShader;

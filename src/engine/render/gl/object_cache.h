@@ -18,6 +18,14 @@ public:
         return *entry.object;
     }
 
+    template <typename Visit>
+    void ForEach(Visit visit) const {
+        for (const auto& [description, entry] : entries) {
+            if (!entry.owner.expired())
+                visit(static_cast<const Object&>(*entry.object));
+        }
+    }
+
     void DropOrphans() {
         std::erase_if(entries, [](const auto& entry) { return entry.second.owner.expired(); });
     }

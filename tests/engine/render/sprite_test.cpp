@@ -138,6 +138,29 @@ TEST_F(Sprites, FromAFileDrawnSmallerKeepOnlyTheLevelsThatAreRead) {
     EXPECT_THAT(At(1.5f, 0), IsAbout(0, 0, 255));
 }
 
+TEST_F(Sprites, FromAFileLeaveTheDeviceAfterAWhileUnseenAndComeBackWhole) {
+    Bitmap pixels(40, 40, Red);
+    pixels.Paste(Bitmap(20, 40, Blue), 20, 0);
+    app.WriteAsset("Sprite/Halves.png", pixels.EncodePng());
+    app.WriteAsset("Sprite/Halves.svg", R"(<svg viewBox="0 0 400 400"/>)");
+    Show("- {name: Card, SpriteRenderer: {Sprite: Sprite/Halves, Size: 4}}");
+    const std::size_t shown = The<Graphics>().TextureBytes();
+
+    app.NodeAt("Card")->SetActive(false);
+    for (int frame = 0; frame < 170; ++frame)
+        Shoot();
+    EXPECT_EQ(The<Graphics>().TextureBytes(), shown) << "a moment unseen is not enough";
+    for (int frame = 0; frame < 20; ++frame)
+        Shoot();
+    EXPECT_EQ(The<Graphics>().TextureBytes(), shown - 40 * 40 * 16 / 3);
+
+    app.NodeAt("Card")->SetActive(true);
+    Shoot();
+    EXPECT_EQ(The<Graphics>().TextureBytes(), shown);
+    EXPECT_EQ(At(-1.5f, 0), Red);
+    EXPECT_EQ(At(1.5f, 0), Blue);
+}
+
 TEST_F(Sprites, MadeLaterFreeTheirPictureOnceUploadedAndMakeItAgainWhenAsked) {
     Show("- {name: Frame, SpriteRenderer: {Size: 4}}");
     const auto texture = std::make_shared<Texture>(2, 2);

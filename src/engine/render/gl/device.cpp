@@ -133,7 +133,10 @@ std::size_t Device::TextureBytes() const {
 }
 
 void Device::BeginFrame() {
-    textures.DropOrphans();
+    // A picture that can be read again need not stay on the device while it is not drawn, as an
+    // animation's frames once it has played. Those of a running animation come round sooner.
+    constexpr long IdleFrames = 180;
+    textures.NextFrame(IdleFrames, [](const Texture& texture) { return texture.CanMakeAgain(); });
     programs.DropOrphans();
     drawCalls = 0;
 }

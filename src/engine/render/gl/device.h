@@ -46,7 +46,8 @@ public:
     /// Whether the shader compiles; the first failure is logged.
     bool Supports(const Shader& shader);
 
-    /// Frees what belongs to textures and shaders that are gone, and resets the count of calls.
+    /// Frees what belongs to textures and shaders that are gone, and to textures that were not
+    /// drawn for a while and can be made again; resets the count of calls.
     void BeginFrame();
     /// Waits until all is drawn.
     void Finish();

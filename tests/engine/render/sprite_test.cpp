@@ -10,6 +10,15 @@ using testing::HasSubstr;
 
 using Sprites = PictureTest;
 
+/// Sprite/Halves: a square picture of `side` pixels, red on the left and blue on the right, drawn
+/// at a tenth of a unit for each pixel.
+void WriteHalves(support::TestApp& app, int side) {
+    Bitmap pixels(side, side, Red);
+    pixels.Paste(Bitmap(side / 2, side, Blue), side / 2, 0);
+    app.WriteAsset("Sprite/Halves.png", pixels.EncodePng());
+    app.WriteAsset("Sprite/Halves.svg", fmt::format(R"(<svg viewBox="0 0 {0} {0}"/>)", side * 10));
+}
+
 TEST_F(Sprites, AreDrawnBySortingOrderThenSceneOrderAndBlend) {
     Show(R"(
 - {at: [1, 0], SpriteRenderer: {Sprite: Sprite/Square, Size: 2, Color: "#ff0000", SortingOrder: 1}}
@@ -98,10 +107,7 @@ TEST_F(Sprites, FollowChangesToTheirTexture) {
 }
 
 TEST_F(Sprites, FromAFileKeepTheirPictureAfterItIsUploadedAndFreed) {
-    Bitmap pixels(20, 20, Red);
-    pixels.Paste(Bitmap(10, 20, Blue), 10, 0);
-    app.WriteAsset("Sprite/Halves.png", pixels.EncodePng());
-    app.WriteAsset("Sprite/Halves.svg", R"(<svg viewBox="0 0 200 200"/>)");
+    WriteHalves(app, 20);
     Show("- {name: Card, SpriteRenderer: {Sprite: Sprite/Halves, Size: 4}}");
     const std::shared_ptr<Texture> texture = app.Get<SpriteRenderer>("Card")->GetSprite()->texture;
     texture->filter = Texture::Filter::Nearest;
@@ -116,10 +122,7 @@ TEST_F(Sprites, FromAFileKeepTheirPictureAfterItIsUploadedAndFreed) {
 }
 
 TEST_F(Sprites, FromAFileDrawnSmallerKeepOnlyTheLevelsThatAreRead) {
-    Bitmap pixels(40, 40, Red);
-    pixels.Paste(Bitmap(20, 40, Blue), 20, 0);
-    app.WriteAsset("Sprite/Halves.png", pixels.EncodePng());
-    app.WriteAsset("Sprite/Halves.svg", R"(<svg viewBox="0 0 400 400"/>)");
+    WriteHalves(app, 40);
     // At half its size, and at two thirds, sampling reads the picture halved once.
     Show("- {name: Card, SpriteRenderer: {Sprite: Sprite/Halves, Size: 2}}");
     const std::size_t halved = The<Graphics>().TextureBytes();
@@ -139,10 +142,7 @@ TEST_F(Sprites, FromAFileDrawnSmallerKeepOnlyTheLevelsThatAreRead) {
 }
 
 TEST_F(Sprites, FromAFileLeaveTheDeviceAfterAWhileUnseenAndComeBackWhole) {
-    Bitmap pixels(40, 40, Red);
-    pixels.Paste(Bitmap(20, 40, Blue), 20, 0);
-    app.WriteAsset("Sprite/Halves.png", pixels.EncodePng());
-    app.WriteAsset("Sprite/Halves.svg", R"(<svg viewBox="0 0 400 400"/>)");
+    WriteHalves(app, 40);
     Show("- {name: Card, SpriteRenderer: {Sprite: Sprite/Halves, Size: 4}}");
     const std::size_t shown = The<Graphics>().TextureBytes();
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 namespace {
@@ -58,6 +59,18 @@ void Feather(std::vector<Cut>& cuts, float pixel) {
     cuts.push_back({last.position + half, last.uv, 0});
 }
 
+/// How many pixels of the view a pixel of the sprite's texture covers, where the sprite fills
+/// `pixels`. A sliced sprite's middle may be stretched by any amount, so that is not known.
+float DrawnScale(const Sprite& sprite, Vec2 pixels) {
+    const Sprite::Border& border = sprite.border;
+    if (!sprite.texture || border.left + border.right + border.top + border.bottom > 0)
+        return Batcher::Unknown;
+    // Sampling takes its level from the axis that is shrunk the most.
+    const Vec2 texels(sprite.texture->Width(), sprite.texture->Height());
+    const Vec2 scale = glm::abs(pixels) / texels;
+    return std::min(scale.x, scale.y);
+}
+
 bool IsUpright(const Affine& transform) {
     const Vec2 x = glm::abs(transform.x);
     return std::min(x.x, x.y) <= 1e-4f * std::max(x.x, x.y);
@@ -105,11 +118,16 @@ void Batcher::AddTriangles(const Paint& paint, const Affine& toWorld,
 
 void Batcher::AddGrid(const Paint& paint, const Affine& toWorld, std::span<const Vertex> vertices,
                       std::size_t columns) {
+    AddGrid(paint, toWorld, vertices, columns, Unknown);
+}
+
+void Batcher::AddGrid(const Paint& paint, const Affine& toWorld, std::span<const Vertex> vertices,
+                      std::size_t columns, float drawnScale) {
     if (columns < 2 || vertices.size() < 2 * columns)
         return;
     const std::size_t rows = vertices.size() / columns;
     const std::uint32_t first =
-        AddVertices(paint, toWorld, vertices, 6 * (rows - 1) * (columns - 1));
+        AddVertices(paint, toWorld, vertices, 6 * (rows - 1) * (columns - 1), drawnScale);
     const auto firstIndex = static_cast<std::uint32_t>(allIndices.size());
     for (std::size_t row = 0; row + 1 < rows; ++row) {
         for (std::size_t column = 0; column + 1 < columns; ++column) {
@@ -176,7 +194,7 @@ void Batcher::AddSprite(Paint paint, const Affine& toWorld, const Sprite& sprite
         }
     }
     paint.texture = sprite.texture;
-    AddGrid(paint, toWorld, vertices, columns.size());
+    AddGrid(paint, toWorld, vertices, columns.size(), DrawnScale(sprite, pixels));
 }
 
 void Batcher::PushClip(const Affine& toWorld, const Rect& area) {
@@ -199,7 +217,8 @@ void Batcher::PopClip() {
 }
 
 std::uint32_t Batcher::AddVertices(const Paint& paint, const Affine& toWorld,
-                                   std::span<const Vertex> vertices, std::size_t indexCount) {
+                                   std::span<const Vertex> vertices, std::size_t indexCount,
+                                   float drawnScale) {
     const auto first = static_cast<std::uint32_t>(allVertices.size());
     bool opaque = !paint.texture && !paint.material && paint.mask == MaskInteraction::None;
     for (Vertex vertex : vertices) {
@@ -212,9 +231,11 @@ std::uint32_t Batcher::AddVertices(const Paint& paint, const Affine& toWorld,
     const bool continues = !batches.empty() && batches.back().paint == paint &&
                            batches.back().clip == clip && batches.back().opaque == opaque;
     if (!continues) {
-        batches.push_back({paint, clip, opaque, static_cast<std::uint32_t>(allIndices.size())});
+        batches.push_back(
+            {paint, clip, opaque, drawnScale, static_cast<std::uint32_t>(allIndices.size())});
     }
     batches.back().indexCount += indexCount;
+    batches.back().drawnScale = std::max(batches.back().drawnScale, drawnScale);
     return first;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -55,9 +56,14 @@ public:
         Paint paint;
         std::optional<Rect> clip;  ///< in the view's pixels
         bool opaque = false;       ///< needs no blending
+        /// Pixels of the view that one pixel of the paint's texture covers, at the most; infinite
+        /// where that is not known. The device keeps no finer picture than this needs.
+        float drawnScale = Unknown;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
     };
+
+    static constexpr float Unknown = std::numeric_limits<float>::infinity();
 
     /// Forgets what was collected and starts on another view.
     void Begin(const View& view);
@@ -98,7 +104,10 @@ public:
 private:
     /// Returns the index of the first vertex added.
     std::uint32_t AddVertices(const Paint& paint, const Affine& toWorld,
-                              std::span<const Vertex> vertices, std::size_t indexCount);
+                              std::span<const Vertex> vertices, std::size_t indexCount,
+                              float drawnScale = Unknown);
+    void AddGrid(const Paint& paint, const Affine& toWorld, std::span<const Vertex> vertices,
+                 std::size_t columns, float drawnScale);
     /// The corners of a grid, in its order, as an upright rectangle over all of the view.
     bool CoversTheView(const Affine& toWorld, std::array<Vec2, 4> corners) const;
 

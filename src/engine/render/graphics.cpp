@@ -53,6 +53,10 @@ int Graphics::DrawCalls() const {
     return context ? context->device.DrawCalls() : 0;
 }
 
+std::size_t Graphics::TextureBytes() const {
+    return context ? context->device.TextureBytes() : 0;
+}
+
 void Graphics::OnPhase(Phase phase) {
     if (phase == Phase::PlatformEvents && output == Output::Window) {
         context->link->Update();

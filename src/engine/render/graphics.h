@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,8 @@ public:
     bool Compiles(const Shader& shader);
     /// Of the last frame that was drawn.
     int DrawCalls() const;
+    /// What the graphics device holds for the textures that were drawn and are still alive.
+    std::size_t TextureBytes() const;
 
     /// Values for the uniforms, global textures among them, that a material does not set.
     Material& Globals() { return globals; }

@@ -59,6 +59,8 @@ public:
     /// that was read from a file or made later, and not changed since, which makes them again if
     /// they are needed. A level's pictures and a video's frames would otherwise be kept twice.
     void ForgetUploadedPixels() const;
+    /// Whether its pixels were so freed, and can be made again for another upload.
+    bool CanMakeAgain() const { return isForgotten; }
 
     Filter filter = Filter::Linear;
     bool repeats = false;

@@ -10,6 +10,15 @@ using testing::HasSubstr;
 
 using Sprites = PictureTest;
 
+/// Sprite/Halves: a square picture of `side` pixels, red on the left and blue on the right, drawn
+/// at a tenth of a unit for each pixel.
+void WriteHalves(support::TestApp& app, int side) {
+    Bitmap pixels(side, side, Red);
+    pixels.Paste(Bitmap(side / 2, side, Blue), side / 2, 0);
+    app.WriteAsset("Sprite/Halves.png", pixels.EncodePng());
+    app.WriteAsset("Sprite/Halves.svg", fmt::format(R"(<svg viewBox="0 0 {0} {0}"/>)", side * 10));
+}
+
 TEST_F(Sprites, AreDrawnBySortingOrderThenSceneOrderAndBlend) {
     Show(R"(
 - {at: [1, 0], SpriteRenderer: {Sprite: Sprite/Square, Size: 2, Color: "#ff0000", SortingOrder: 1}}
@@ -98,10 +107,7 @@ TEST_F(Sprites, FollowChangesToTheirTexture) {
 }
 
 TEST_F(Sprites, FromAFileKeepTheirPictureAfterItIsUploadedAndFreed) {
-    Bitmap pixels(20, 20, Red);
-    pixels.Paste(Bitmap(10, 20, Blue), 10, 0);
-    app.WriteAsset("Sprite/Halves.png", pixels.EncodePng());
-    app.WriteAsset("Sprite/Halves.svg", R"(<svg viewBox="0 0 200 200"/>)");
+    WriteHalves(app, 20);
     Show("- {name: Card, SpriteRenderer: {Sprite: Sprite/Halves, Size: 4}}");
     const std::shared_ptr<Texture> texture = app.Get<SpriteRenderer>("Card")->GetSprite()->texture;
     texture->filter = Texture::Filter::Nearest;
@@ -113,6 +119,46 @@ TEST_F(Sprites, FromAFileKeepTheirPictureAfterItIsUploadedAndFreed) {
     EXPECT_EQ(At(-1, -1), Red);
     EXPECT_EQ(At(1, -1), Blue);
     EXPECT_EQ(texture->Pixels().At(15, 15), Blue);
+}
+
+TEST_F(Sprites, FromAFileDrawnSmallerKeepOnlyTheLevelsThatAreRead) {
+    WriteHalves(app, 40);
+    // At half its size, and at two thirds, sampling reads the picture halved once.
+    Show("- {name: Card, SpriteRenderer: {Sprite: Sprite/Halves, Size: 2}}");
+    const std::size_t halved = The<Graphics>().TextureBytes();
+    EXPECT_THAT(At(-0.5f, 0), IsAbout(255, 0, 0));
+    EXPECT_THAT(At(0.5f, 0), IsAbout(0, 0, 255));
+    app.Get<SpriteRenderer>("Card")->SetSize({2.6f, 2.6f});
+    Shoot();
+    EXPECT_EQ(The<Graphics>().TextureBytes(), halved);
+
+    // Drawn at its size, it is read again from its file, whose pixels were freed.
+    app.Get<SpriteRenderer>("Card")->SetSize({4, 4});
+    Shoot();
+    // Four bytes a pixel, and a third more for the smaller levels.
+    EXPECT_EQ(The<Graphics>().TextureBytes() - halved, 40 * 40 * 16 / 3 - 20 * 20 * 16 / 3);
+    EXPECT_THAT(At(-1.5f, 0), IsAbout(255, 0, 0));
+    EXPECT_THAT(At(1.5f, 0), IsAbout(0, 0, 255));
+}
+
+TEST_F(Sprites, FromAFileLeaveTheDeviceAfterAWhileUnseenAndComeBackWhole) {
+    WriteHalves(app, 40);
+    Show("- {name: Card, SpriteRenderer: {Sprite: Sprite/Halves, Size: 4}}");
+    const std::size_t shown = The<Graphics>().TextureBytes();
+
+    app.NodeAt("Card")->SetActive(false);
+    for (int frame = 0; frame < 170; ++frame)
+        Shoot();
+    EXPECT_EQ(The<Graphics>().TextureBytes(), shown) << "a moment unseen is not enough";
+    for (int frame = 0; frame < 20; ++frame)
+        Shoot();
+    EXPECT_EQ(The<Graphics>().TextureBytes(), shown - 40 * 40 * 16 / 3);
+
+    app.NodeAt("Card")->SetActive(true);
+    Shoot();
+    EXPECT_EQ(The<Graphics>().TextureBytes(), shown);
+    EXPECT_EQ(At(-1.5f, 0), Red);
+    EXPECT_EQ(At(1.5f, 0), Blue);
 }
 
 TEST_F(Sprites, MadeLaterFreeTheirPictureOnceUploadedAndMakeItAgainWhenAsked) {

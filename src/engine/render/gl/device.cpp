@@ -130,8 +130,17 @@ bool Device::Supports(const Shader& shader) {
     return ProgramFor(shader, {.textured = true}) != nullptr;
 }
 
+std::size_t Device::TextureBytes() const {
+    std::size_t bytes = 0;
+    textures.ForEach([&bytes](const TextureObject& object) { bytes += object.Bytes(); });
+    return bytes;
+}
+
 void Device::BeginFrame() {
-    textures.DropOrphans();
+    // A picture that can be read again need not stay on the device while it is not drawn, as an
+    // animation's frames once it has played. Those of a running animation come round sooner.
+    constexpr long IdleFrames = 180;
+    textures.NextFrame(IdleFrames, [](const Texture& texture) { return texture.CanMakeAgain(); });
     programs.DropOrphans();
     drawCalls = 0;
 }
@@ -183,7 +192,7 @@ void Device::DrawBatch(const Batcher::Batch& batch, const DrawSettings& settings
 
     program->Use();
     builtIns.SetFloat("_MaskInverted", paint.mask == MaskInteraction::VisibleOutsideMask);
-    SetUniforms(*program, material, settings.globals, texture.get());
+    SetUniforms(*program, material, settings.globals, {texture.get(), batch.drawnScale});
     SetBlend(batch.opaque && shader == plainShader.get() ? Shader::Blend::Replace
                                                          : shader->Blending());
     const std::uint32_t firstIndex = batch.firstIndex + skipped;
@@ -207,7 +216,7 @@ const Program* Device::ProgramFor(const Shader& shader, Program::Variant variant
 }
 
 void Device::SetUniforms(const Program& program, const Material* material, const Material* globals,
-                         const Texture* mainTexture) {
+                         MainTexture main) {
     int unit = 0;
     for (const Program::Uniform& uniform : program.Uniforms()) {
         const std::string& name = uniform.name;
@@ -218,13 +227,14 @@ void Device::SetUniforms(const Program& program, const Material* material, const
             uniform.Set(source.GetFloats(name));
             continue;
         }
-        const Texture* texture = name == "_MainTex"   ? mainTexture
+        const bool isMain = name == "_MainTex";
+        const Texture* texture = isMain               ? main.texture
                                  : name == "_MaskTex" ? mask.get()
                                                       : source.GetTexture(name).get();
         if (!texture)
             texture = white.get();
         glActiveTexture(GL_TEXTURE0 + unit);
-        textures.For(*texture).Bind(*texture);
+        textures.For(*texture).Bind(*texture, isMain ? main.drawnScale : Batcher::Unknown);
         glUniform1i(uniform.location, unit++);
     }
 }

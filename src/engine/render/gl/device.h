@@ -46,14 +46,22 @@ public:
     /// Whether the shader compiles; the first failure is logged.
     bool Supports(const Shader& shader);
 
-    /// Frees what belongs to textures and shaders that are gone, and resets the count of calls.
+    /// Frees what belongs to textures and shaders that are gone, and to textures that were not
+    /// drawn for a while and can be made again; resets the count of calls.
     void BeginFrame();
     /// Waits until all is drawn.
     void Finish();
     int DrawCalls() const { return drawCalls; }
+    /// What the textures drawn so far, and still alive, hold on the device.
+    std::size_t TextureBytes() const;
 
 private:
     using Programs = std::array<std::unique_ptr<Program>, Program::Variant::Count>;
+    /// The texture that a batch is painted with, and how large it is drawn.
+    struct MainTexture {
+        const Texture* texture = nullptr;
+        float drawnScale = Batcher::Unknown;
+    };
 
     void Bind(const Target& target);
     /// Leaves out the first `skipped` indices of the batch.
@@ -61,7 +69,7 @@ private:
                    std::uint32_t skipped);
     const Program* ProgramFor(const Shader& shader, Program::Variant variant);
     void SetUniforms(const Program& program, const Material* material, const Material* globals,
-                     const Texture* mainTexture);
+                     MainTexture main);
 
     std::shared_ptr<const Shader> plainShader;
     std::shared_ptr<const Shader> coloredShader;

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstddef>
+
+#include "engine/render/batcher.h"
 #include "engine/render/texture.h"
 
 namespace engine::gl {
 
 /// The copy of a Texture on the graphics device: bottom row first, colours multiplied by alpha so
-/// that filtering leaves no dark fringes.
+/// that filtering leaves no dark fringes. A mipmapped texture that is only drawn smaller than its
+/// size starts its chain at the first level that sampling reads, and the finer ones are not kept.
 class TextureObject {
 public:
     TextureObject();
@@ -13,10 +17,14 @@ public:
     TextureObject(const TextureObject&) = delete;
     TextureObject& operator=(const TextureObject&) = delete;
 
-    /// Brings the copy up to date and binds it to the active texture unit.
-    void Bind(const Texture& texture);
+    /// Brings the copy up to date and binds it to the active texture unit. `drawnScale` is how many
+    /// pixels of the target one of the texture's pixels covers, at the most.
+    void Bind(const Texture& texture, float drawnScale = Batcher::Unknown);
     /// Brings the copy up to date and makes it the target of drawing.
     void BindAsTarget(const Texture& texture);
+
+    /// What the device holds for it.
+    std::size_t Bytes() const;
 
 private:
     void Upload(const Texture& texture, Texture::Rows rows);
@@ -26,6 +34,9 @@ private:
     unsigned framebuffer = 0;
     int width = 0;
     int height = 0;
+    /// How many times the picture on the device was halved from the texture's own.
+    int level = 0;
+    bool isMipmapped = false;
 };
 
 }  // namespace engine::gl

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-/// Most runs never fill the small first page. One that does gets room for a screenful at 4K.
+/// A run that fills a square page gets room for a screenful at 4K.
 constexpr int LaterPageSide = 2048;
 
 }  // namespace
@@ -23,15 +23,15 @@ GlyphAtlas::Entry GlyphAtlas::Find(const Glyph& glyph, float size, float shift) 
     const IVec2 corner = Reserve(extent);
     page->SetPixels(picture.pixels, corner.x, corner.y);
 
-    const float side = page->Width();
-    const Vec2 lowerLeft(corner.x, side - corner.y - extent.y);
+    const Vec2 side(page->Width(), page->Height());
+    const Vec2 lowerLeft(corner.x, side.y - corner.y - extent.y);
     return entries[key] = {{picture.offset, picture.offset + extent},
                            {lowerLeft / side, (lowerLeft + Vec2(extent)) / side}};
 }
 
-void GlyphAtlas::StartPage(int side) {
+void GlyphAtlas::StartPage(IVec2 size) {
     // What was collected for this frame keeps the old page alive until it has been drawn.
-    page = std::make_shared<Texture>(Bitmap(side, side));
+    page = std::make_shared<Texture>(Bitmap(size.x, size.y));
     entries.clear();
     next = {0, 0};
     rowHeight = 0;
@@ -42,7 +42,11 @@ IVec2 GlyphAtlas::Reserve(IVec2 size) {
         next = {0, next.y + std::exchange(rowHeight, 0)};
     }
     if (next.y + size.y > page->Height()) {
-        StartPage(LaterPageSide);
+        IVec2 larger(page->Width(), page->Height());
+        do {
+            larger = larger.y < larger.x ? IVec2(larger.x, 2 * larger.y) : IVec2(LaterPageSide);
+        } while (larger.y < std::min(size.y, LaterPageSide));
+        StartPage(larger);
     }
     rowHeight = std::max(rowHeight, size.y);
     return std::exchange(next, next + IVec2(size.x, 0));

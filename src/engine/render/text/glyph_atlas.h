@@ -18,7 +18,7 @@ public:
         Rect uv;
     };
 
-    GlyphAtlas() { StartPage(1024); }
+    GlyphAtlas() { StartPage(FirstPage); }
 
     /// The glyph with an em of `size` pixels, moved right by the fraction `shift` of a pixel.
     /// A full page is replaced by an empty one, so entries hold only while Page() is the same.
@@ -26,7 +26,11 @@ public:
     const std::shared_ptr<Texture>& Page() const { return page; }
 
 private:
-    void StartPage(int side);
+    /// Most scenes fill less than a quarter of this; each full page is followed by one twice as
+    /// tall, up to a square, and then by a larger square.
+    static constexpr IVec2 FirstPage{1024, 256};
+
+    void StartPage(IVec2 size);
     /// The top left corner of a free place.
     IVec2 Reserve(IVec2 size);
 

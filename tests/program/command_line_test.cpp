@@ -51,7 +51,7 @@ TEST(CommandLine, ReplayPrintsValuesThenItsFiguresAndFailsWithTheLine) {
     EXPECT_THAT(replay.Output(),
                 MatchesRegex(".*\nLevel1-1\n.*try.replay:3: .*\nframes=[0-9]+ sim_p50_us=[0-9]+ "
                              "sim_p99_us=[0-9]+ draw_p50_us=[0-9]+ draw_p99_us=[0-9]+ "
-                             "load_max_ms=[0-9]+ waiting_frames=[0-9]+\n.*"));
+                             "load_max_ms=[0-9]+ waiting_frames=[0-9]+ pushing_frames=[0-9]+\n.*"));
 }
 
 TEST(CommandLine, ReplayPlaysTheSameRunForTheSameSeed) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "support/game/playtest.h"
+#include "support/game/stage.h"
 
 namespace replay {
 namespace {
@@ -53,6 +54,24 @@ TEST(ReplayDriver, CountsTheFramesInWhichNeitherLeftNorRightIsHeld) {
         "wait 1\nhold right\nwait 0.5\ntap left\nrelease right\nwait 0.25\ntap left\ntap jump");
     const std::string summary = game.GetDriver().Stats().Summary();
     EXPECT_THAT(summary, AllOf(HasSubstr("frames=126 "), HasSubstr("waiting_frames=83")));
+}
+
+TEST(ReplayDriver, CountsTheFramesInWhichTheFigureIsHeldAgainstAWallAsPushing) {
+    support::Playtest game;
+    game.StartScene(support::Stage("[{template: Prefab/RedBrick, at: [3, -3]}]"));
+    game.Play("call ColorManager.SetGrey 0\nwait 1");
+    game.GetDriver().Stats() = {};
+    // It walks up to the wall, then pushes for the rest of the 3 s; a tap against it is too short
+    // to count, and so are walking away and standing.
+    game.Play(
+        "hold right\nwait 3\nrelease right\nwait 0.5\ntap right\nhold left\nwait 1\n"
+        "release left\nwait 0.5");
+    const std::string summary = game.GetDriver().Stats().Summary();
+    const double pushing = std::stod(summary.substr(summary.find("pushing_frames=") + 15));
+    const double figureX = game.Number("Player:x");
+    EXPECT_GT(pushing, 2 * 60) << summary;
+    EXPECT_LT(pushing, 2.8 * 60) << summary;
+    EXPECT_LT(figureX, 1) << summary;
 }
 
 }  // namespace

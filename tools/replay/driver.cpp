@@ -8,6 +8,7 @@
 #include "engine/render/graphics.h"
 #include "local_service/local_service.h"
 #include "replay/command.h"
+#include "world/player/player.h"
 
 namespace replay {
 namespace {
@@ -41,6 +42,23 @@ void WaitForTheNetwork() {
 }
 
 }  // namespace
+
+bool Driver::IsStuck(bool waiting) {
+    const engine::Ref<world::Player> player = world::Player::Find();
+    if (!player) {
+        stillX.reset();
+        return false;
+    }
+    // Held against a wall, the figure trembles by a few thousandths, so it is still while it
+    // keeps near where it stopped.
+    const float x = player->GetNode().Position().x;
+    const bool stuck =
+        !waiting && player->isOnGround && stillX && std::abs(x - *stillX) < StillDistance;
+    if (!stuck) {
+        stillX = x;
+    }
+    return stuck;
+}
 
 Driver::Driver(DriverOptions options, std::ostream& output)
     : output(output), seed(options.game.seed) {
@@ -94,7 +112,8 @@ void Driver::Step(int frames) {
         WaitForTheNetwork();
         hands->BeforeFrame();
         engine::App().RunFrame(1.0 / FramesPerSecond);
-        stats.Add(engine::App().LastFrameCost(), hands->IsWaiting());
+        const bool waiting = hands->IsWaiting();
+        stats.Add(engine::App().LastFrameCost(), waiting, IsStuck(waiting));
         errors.Check();
     }
 }

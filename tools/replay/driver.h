@@ -62,7 +62,12 @@ public:
     const std::filesystem::path& CurrentScript() const { return openScripts.back(); }
 
 private:
+    /// Closer than this to where it stopped, the figure has not moved; a frame's walk is 0.08.
+    static constexpr float StillDistance = 0.02f;
+
     void RunLine(std::string_view line);
+    /// A direction is held, and the figure stands on the ground where it stood before.
+    bool IsStuck(bool waiting);
 
     std::ostream& output;
     uint32_t seed;
@@ -73,6 +78,8 @@ private:
     std::unique_ptr<app::Game> game;
     std::unique_ptr<Hands> hands;
     bool launched = false;
+    /// Where the figure stood when it last stopped, or last moved.
+    std::optional<float> stillX;
 };
 
 }  // namespace replay

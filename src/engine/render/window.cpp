@@ -6,9 +6,12 @@
 #include <link.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <glm/common.hpp>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -26,6 +29,16 @@ bool FellBackToInvisibleDriver() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+/// A software rasteriser starts a drawing thread for each processor. The game's frames are small:
+/// past a few threads, waking them all for each frame costs more processor time than they save
+/// (a level in a window took a fifth of a core more with 15 than with 4, at the same frame rate).
+/// The driver of a graphics card does not read it, and a value that the player set is kept.
+void FewerSoftwareDrawingThreads() {
+    constexpr unsigned Enough = 4;
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, Enough);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), false);
+}
+
 /// A GL driver is unloaded with its last context, and then leaks all that its globals point at.
 void KeepLibrariesLoaded() {
     std::vector<std::string> names;
@@ -41,6 +54,7 @@ void KeepLibrariesLoaded() {
 }  // namespace
 
 Window::Window(const Settings& settings) {
+    FewerSoftwareDrawingThreads();
     if (settings.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -22,7 +22,7 @@ TEST(HalvesAndStairs, AFallBeforeAndAfterEachCheckpointLeavesTheLevelPassable) {
     } cases[] = {
         {"Level6-1", {"# Onto the red pocket", "# Through the wall", "# A hop on the high floor"}},
         {"Level6-2", {"# Set the lift off", "# The braid"}},
-        {"Level6-3", {"# A leap to the far brick"}},
+        {"Level6-3", {"# From the lamp by the line", "# A leap to the far brick"}},
         {"Level7-1", {"# Into the pill"}},
         {"Level7-2", {"# The ride"}},
     };

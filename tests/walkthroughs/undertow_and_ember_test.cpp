@@ -21,6 +21,7 @@ TEST(UndertowAndEmber, AFallLeavesTheLevelPassable) {
         {"Level8-1", "# Into the hole", ""},
         // Reborn under a red sky, the figure turns it black before the well.
         {"Level8-1", "# Under a black sky", std::string(JumpOnTheSpot)},
+        {"Level8-1", "# Out of the gap", ""},
         {"Level8-2", "# A black sky", ""},
         {"Level8-2", "# Open the wall", ""},
         {"Level8-2", "# Climb to the upper way",

@@ -49,9 +49,10 @@ TEST(CommandLine, ReplayPrintsValuesThenItsFiguresAndFailsWithTheLine) {
     Process replay({support::ProgramPath("replay"), script});
     EXPECT_EQ(replay.Wait(), 1);
     EXPECT_THAT(replay.Output(),
-                MatchesRegex(".*\nLevel1-1\n.*try.replay:3: .*\nframes=[0-9]+ sim_p50_us=[0-9]+ "
-                             "sim_p99_us=[0-9]+ draw_p50_us=[0-9]+ draw_p99_us=[0-9]+ "
-                             "load_max_ms=[0-9]+ waiting_frames=[0-9]+ pushing_frames=[0-9]+\n.*"));
+                MatchesRegex(
+                    ".*\nLevel1-1\n.*try.replay:3: .*\nframes=[0-9]+ sim_p50_us=[0-9]+ "
+                    "sim_p99_us=[0-9]+ sim_cpu_p99_us=[0-9]+ draw_p50_us=[0-9]+ draw_p99_us=[0-9]+ "
+                    "load_max_ms=[0-9]+ waiting_frames=[0-9]+ pushing_frames=[0-9]+\n.*"));
 }
 
 TEST(CommandLine, ReplayPlaysTheSameRunForTheSameSeed) {

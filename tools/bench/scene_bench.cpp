@@ -51,10 +51,11 @@ void PrintRow(const std::string& scene, std::string_view script) {
         return isLevel ? std::optional(budget) : std::nullopt;
     };
     const double drawMedian = run.Figure("draw_p50_us") / 1000;
-    fmt::print(
-        "  {:<18}{}{}{}{}{}\n", scene, Cell(run.Figure("sim_p99_us") / 1000, 0.5),
-        Cell(drawMedian, isLevel ? 8 : 12), Cell(run.Figure("draw_p99_us") / 1000, inLevel(16)),
-        Cell(run.Figure("load_max_ms"), inLevel(50)), Cell(run.Process().PeakMebibytes(), 150));
+    fmt::print("  {:<18}{}{}{}{}{}{}\n", scene, Cell(run.Figure("sim_p99_us") / 1000, 0.5),
+               Cell(run.Figure("sim_cpu_p99_us") / 1000, 0.5), Cell(drawMedian, isLevel ? 8 : 12),
+               Cell(run.Figure("draw_p99_us") / 1000, inLevel(16)),
+               Cell(run.Figure("load_max_ms"), inLevel(50)),
+               Cell(run.Process().PeakMebibytes(), 150));
     std::fflush(stdout);
 }
 
@@ -75,8 +76,8 @@ const Group scenes("scenes", [] {
     for (const auto& file : fs::directory_iterator(support::SourceFolder() / "assets/Scenes")) {
         names.insert(file.path().stem());
     }
-    fmt::print("  {:<18}{:>10}{:>10}{:>10}{:>10}{:>10}\n", "ms; ! over budget", "sim p99 ",
-               "draw p50 ", "draw p99 ", "load ", "peak MiB ");
+    fmt::print("  {:<18}{:>10}{:>10}{:>10}{:>10}{:>10}{:>10}\n", "ms; ! over budget", "sim p99 ",
+               "cpu p99 ", "draw p50 ", "draw p99 ", "load ", "peak MiB ");
     for (const std::string& name : names) {
         const fs::path walkthrough =
             support::SourceFolder() / "tests/walkthroughs" / (name + ".replay");

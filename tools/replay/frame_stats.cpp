@@ -32,10 +32,11 @@ double FrameStats::Percentile(double FrameCost::*part, double percent) const {
 
 std::string FrameStats::Summary() const {
     return fmt::format(
-        "frames={} sim_p50_us={:.0f} sim_p99_us={:.0f} draw_p50_us={:.0f} draw_p99_us={:.0f} "
-        "load_max_ms={:.0f} waiting_frames={} pushing_frames={}",
+        "frames={} sim_p50_us={:.0f} sim_p99_us={:.0f} sim_cpu_p99_us={:.0f} draw_p50_us={:.0f} "
+        "draw_p99_us={:.0f} load_max_ms={:.0f} waiting_frames={} pushing_frames={}",
         costs.size(), Percentile(&FrameCost::simulation, 50) * 1e6,
-        Percentile(&FrameCost::simulation, 99) * 1e6, Percentile(&FrameCost::draw, 50) * 1e6,
+        Percentile(&FrameCost::simulation, 99) * 1e6,
+        Percentile(&FrameCost::simulationCpu, 99) * 1e6, Percentile(&FrameCost::draw, 50) * 1e6,
         Percentile(&FrameCost::draw, 99) * 1e6, Percentile(&FrameCost::sceneLoad, 100) * 1e3,
         waitingFrames, pushingFrames);
 }

@@ -71,6 +71,7 @@ void Application::Run() {
 
 void Application::RunFrame(double realSeconds) {
     Stopwatch stopwatch;
+    CpuStopwatch cpu;
     Time& time = services.Get<Time>();
     time.BeginFrame(realSeconds);
     RunPostedWork();
@@ -81,13 +82,17 @@ void Application::RunFrame(double realSeconds) {
     }
     RunPhases(Phase::Frame, Phase::Output);
     cost.simulation = stopwatch.Lap();
+    cost.simulationCpu = cpu.Lap();
 
     services.RunPhase(Phase::Draw);
     cost.draw = stopwatch.Lap();
+    cpu.Lap();
 
     RunPhases(Phase::AfterDraw, Phase::EndFrame);
     cost.sceneLoad = services.Get<Scenes>().LoadSecondsOfLastFrame();
     cost.simulation += stopwatch.Lap() - cost.sceneLoad;
+    // A load is counted in wall time; it waits little, so this is near its processor time.
+    cost.simulationCpu += std::max(0.0, cpu.Lap() - cost.sceneLoad);
 }
 
 void Application::Post(std::function<void()> work) {

@@ -24,6 +24,8 @@ struct AppOptions {
 /// The wall time that a frame took, in seconds.
 struct FrameCost {
     double simulation = 0;
+    /// The main thread's processor time in the simulation: less at the mercy of the machine's load.
+    double simulationCpu = 0;
     double draw = 0;
     double sceneLoad = 0;
 };

@@ -79,19 +79,24 @@ void ColliderProxy::Place() {
     fixturesNeedPose = true;
 }
 
-void ColliderProxy::Sync(b2World& world, const ContactRules& rules) {
-    // Ground that meets nothing is kept from the solver; on a body it would still add mass.
-    if (!Refresh() || owner->IsTrigger || (!body && rules.MeetsNothing(Layer()))) {
+bool ColliderProxy::Sync(b2World& world, const ContactRules& rules) {
+    if (!Refresh() || owner->IsTrigger) {
         fixtures.reset();
-        return;
+        return false;
     }
-    const FixtureSet::Setup setup{body ? BodyProxy::Of(*body) : nullptr, Layer(),
+    // Ground that meets nothing is kept from the solver until it first meets something; after
+    // that its fixtures stay, filtered out, so that swapping it between layers costs no rebuild.
+    if (!fixtures && !body && rules.MeetsNothing(Layer())) {
+        return false;
+    }
+    const FixtureSet::Setup setup{body ? BodyProxy::Of(*body) : nullptr,
                                   std::max(UsableOrZero(owner->Friction), 0.f),
                                   Clamp01(UsableOrZero(owner->Bounce))};
     if (!fixtures || fixtures->GetSetup() != setup) {
-        fixtures.emplace(*this, world, setup);
+        fixtures.emplace(*this, world, setup, Layer());
         fixturesNeedShape = true;
     }
+    const bool changedLayer = fixtures->SetLayer(Layer());
     if (fixturesNeedShape) {
         fixtures->SetShape(placed);
     } else if (fixturesNeedPose) {
@@ -99,6 +104,7 @@ void ColliderProxy::Sync(b2World& world, const ContactRules& rules) {
     }
     fixturesNeedShape = false;
     fixturesNeedPose = false;
+    return changedLayer;
 }
 
 bool ColliderProxy::TakeMotion() {

@@ -27,8 +27,8 @@ public:
     /// Brings Placed() up to date. False while the collider takes no part.
     bool Refresh();
     const PlacedShape& Placed() const { return placed; }
-    /// Brings the solver's copy up to date.
-    void Sync(b2World& world, const ContactRules& rules);
+    /// Brings the solver's copy up to date. True when the fixtures kept have changed layer.
+    bool Sync(b2World& world, const ContactRules& rules);
 
     /// Notes how ground has moved since the last call, and returns whether it has.
     bool TakeMotion();

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-FixtureSet::FixtureSet(ColliderProxy& owner, b2World& world, const Setup& setup)
-    : owner(owner), setup(setup) {
+FixtureSet::FixtureSet(ColliderProxy& owner, b2World& world, const Setup& setup, int layer)
+    : owner(owner), setup(setup), layer(layer) {
     const b2BodyDef ground;
     body = setup.holder ? &setup.holder->Body() : world.CreateBody(&ground);
 }
@@ -41,6 +41,10 @@ void FixtureSet::SetShape(const PlacedShape& placed) {
     for (size_t i = kept; i < pieces.size(); ++i) {
         Add(pieces[i]);
     }
+}
+
+bool FixtureSet::SetLayer(int newLayer) {
+    return std::exchange(layer, newLayer) != newLayer;
 }
 
 void FixtureSet::MoveTo(const b2Transform& pose) {

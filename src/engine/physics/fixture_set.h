@@ -13,14 +13,13 @@ public:
     /// What the fixtures are made with. When one of these changes, they are made anew.
     struct Setup {
         BodyProxy* holder = nullptr;
-        int layer = 0;
         float friction = 0;
         float bounce = 0;
 
         bool operator==(const Setup&) const = default;
     };
 
-    FixtureSet(ColliderProxy& owner, b2World& world, const Setup& setup);
+    FixtureSet(ColliderProxy& owner, b2World& world, const Setup& setup, int layer);
     ~FixtureSet();
     FixtureSet(const FixtureSet&) = delete;
     FixtureSet& operator=(const FixtureSet&) = delete;
@@ -29,6 +28,10 @@ public:
     const Setup& GetSetup() const { return setup; }
 
     void SetShape(const PlacedShape& placed);
+    /// Notes the collider's layer, and returns whether it differs from the last one. Then the
+    /// contacts of the bodies that move must be judged anew (Simulation does it for all at once):
+    /// ground meets only those, and that costs less than making the fixtures anew.
+    bool SetLayer(int layer);
     /// Fixtures on a RigidBody follow that instead.
     void MoveTo(const b2Transform& pose);
 
@@ -39,6 +42,7 @@ private:
 
     ColliderProxy& owner;
     Setup setup;
+    int layer;
     b2Body* body;
     std::vector<b2Fixture*> fixtures;
 };

@@ -23,6 +23,8 @@ Simulation::Simulation(const Data& settings)
     world.SetContactListener(&rules);
     // A sleeping body would not notice that its ground was moved or reshaped.
     world.SetAllowSleeping(false);
+    const b2BodyDef flag;
+    newContactsFlag = world.CreateBody(&flag);
 }
 
 void Simulation::Add(RigidBody& body) {
@@ -46,15 +48,34 @@ void Simulation::CatchUp() {
         }
     }
     std::vector<ColliderProxy*> moved;
+    bool changedLayers = false;
     for (const auto& collider : colliders) {
-        collider->Sync(world, rules);
+        changedLayers |= collider->Sync(world, rules);
         if (collider->TakeMotion()) {
             moved.push_back(collider.get());
         }
     }
     // Only now have the colliders left the bodies that ended.
     std::erase_if(bodies, isOrphan);
+    if (changedLayers) {
+        RefilterMovingBodies();
+    }
     CarryAndPushBodies(moved, world, rules);
+}
+
+void Simulation::RefilterMovingBodies() {
+    // Every contact, and every pair that may become one, has a dynamic body in it. Refiltering
+    // theirs alone spares the broad phase a search around each of the many pieces that changed.
+    for (const auto& body : bodies) {
+        b2Body& solved = body->Body();
+        if (solved.GetType() == b2_dynamicBody) {
+            for (b2Fixture* fixture = solved.GetFixtureList(); fixture;
+                 fixture = fixture->GetNext()) {
+                fixture->Refilter();
+            }
+        }
+    }
+    newContactsFlag->SetTransform(b2Vec2_zero, 0);
 }
 
 void Simulation::Step() {

@@ -36,9 +36,12 @@ public:
 
 private:
     void ReportTouches();
+    void RefilterMovingBodies();
 
     ContactRules rules;
     b2World world;
+    /// Has no fixtures: moving it only asks the world to look for new contacts before its step.
+    b2Body* newContactsFlag;
     // Colliders come second, so that their fixtures go before the bodies that hold them.
     std::vector<std::unique_ptr<BodyProxy>> bodies;
     std::vector<std::unique_ptr<ColliderProxy>> colliders;

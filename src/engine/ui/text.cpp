@@ -25,6 +25,12 @@ void Text::Describe(TypeInfo<Text>& type) {
     type.Query("MissingGlyphs", &Text::MissingGlyphs);
 }
 
+void Text::OnLoad() {
+    Graphic::OnLoad();
+    // Loads the font with the scene rather than in the frame that first measures the text.
+    GetFont();
+}
+
 std::shared_ptr<Font> Text::GetFont() const {
     if (!font) {
         font = Font::Default();

@@ -54,6 +54,7 @@ public:
     std::vector<Vertex> BuildMesh();
 
     void Draw(Batcher& batcher, const Affine& toWorld, Color shade) override;
+    void OnLoad() override;
 
     /// The em, in canvas units.
     float FontSize = 24;

@@ -37,6 +37,32 @@ TEST_F(Contacts, ReachBothSidesAndTheBodyAboveWithPointsAndNormals) {
     EXPECT_LT(PositionOf("Ball").y, -2);
 }
 
+TEST_F(Contacts, HoldAgainFromTheNextStepWhenGroundComesBackFromALayerThatMeetsNothing) {
+    constexpr int ground = 8, disabled = 9;
+    app.LoadScene(BallOnFloor);
+    Feeler& ball = FeelerOn("Ball");
+    Node& floor = *app.NodeAt("Floor");
+    // Off before it has ever met anything, then on.
+    floor.SetLayer(disabled);
+    app.Step(3);
+    floor.SetLayer(ground);
+    app.Run(1);
+    EXPECT_EQ(ball.Take(), "hit Floor");
+
+    // Off and on between two steps, then off for two steps: the ball has hardly moved, so only
+    // judging its contacts anew finds the floor again.
+    floor.SetLayer(disabled);
+    floor.SetLayer(ground);
+    app.Step(1);
+    EXPECT_EQ(ball.Take(), "");
+    floor.SetLayer(disabled);
+    app.Step(2);
+    floor.SetLayer(ground);
+    app.Run(1);
+    EXPECT_EQ(ball.Take(), "part Floor, hit Floor");
+    EXPECT_THAT(PositionOf("Ball"), IsNear(1, 0.5, 0.02));
+}
+
 TEST_F(Contacts, LastWhileAColliderIsReshapedOrSwitchedWithinAFrame) {
     app.LoadScene(BallOnFloor);
     Feeler& ball = FeelerOn("Ball");

@@ -14,7 +14,11 @@ std::shared_ptr<Font> Font::Load(const ResourceFile& file) {
     if (families.empty()) {
         data.Fail("a font needs at least one family");
     }
-    return std::make_shared<Font>(file.name, std::move(families));
+    auto font = std::make_shared<Font>(file.name, std::move(families));
+    // Now, as the scene loads, and not in the frame that first shows a character: the first look-up
+    // starts the system's font service, and each takes a millisecond or more.
+    font->Faces();
+    return font;
 }
 
 std::shared_ptr<Font> Font::Default() {

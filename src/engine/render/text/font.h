@@ -20,7 +20,7 @@ struct Glyph {
 };
 
 /// System font families in order of preference: each character comes from the first that has it.
-/// They are looked up when a glyph is first needed.
+/// A font that is loaded looks them up at once; one made otherwise, when a glyph is first needed.
 class Font {
 public:
     static constexpr std::string_view Extension = ".yaml";

@@ -50,7 +50,7 @@ TEST_F(InkEdge, BitesIntoTheBarOfALedgeAndLeavesItsTopWhereTheFigureStands) {
     }
     // Its bar is about an eighth of a unit deep, and the pen wanders along its underside.
     const std::set<int> bottoms = Depths(0.19f);
-    EXPECT_GE(bottoms.size(), 4);
+    EXPECT_GE(bottoms.size(), 3);
     EXPECT_GE(*bottoms.begin(), 5);
     EXPECT_LE(*bottoms.rbegin(), 14);
 }

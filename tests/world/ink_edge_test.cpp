@@ -19,11 +19,7 @@ protected:
     }
 
     /// How much of the pixel at a point of the world the part covers, from 0 to 1, on black.
-    float Cover(float x, float y) const {
-        const Pixel pixel =
-            picture.At(static_cast<int>(100 + x * 100), static_cast<int>(50 - y * 100));
-        return pixel.g / 243.f;
-    }
+    float Cover(float x, float y) const { return CloseUpCover(x, y, 243); }
 
     /// How many pixels down from `top` the part ends, in each column from -0.8 to 0.8; every depth
     /// that occurs, once.

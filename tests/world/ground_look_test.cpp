@@ -21,11 +21,7 @@ protected:
     }
 
     /// How much of the pixel at a point of the world the grounds cover, from 0 to 1.
-    float Cover(float x, float y) const {
-        const Pixel pixel =
-            picture.At(static_cast<int>(100 + x * 100), static_cast<int>(50 - y * 100));
-        return pixel.g / 255.f;
-    }
+    float Cover(float x, float y) const { return CloseUpCover(x, y, 255); }
 };
 
 TEST_F(GroundLook, StraysOutwardsFromItsOutlineAndShowsNoSeamWhereGroundsMeet) {

@@ -42,6 +42,12 @@ protected:
         return picture.At(static_cast<int>(100 + x * 10), static_cast<int>(50 - y * 10));
     }
 
+    /// In a close-up of 100 pixels for each unit around the origin, how much of the pixel at a
+    /// point of the world is covered by what is drawn on black with green `full`, from 0 to 1.
+    float CloseUpCover(float x, float y, float full) const {
+        return picture.At(static_cast<int>(100 + x * 100), static_cast<int>(50 - y * 100)).g / full;
+    }
+
     /// The white in the picture, in square units.
     double WhiteArea() const {
         double sum = 0;

@@ -54,9 +54,11 @@ bool WindowDriver::StartTheFirstLevel() {
 
 void WindowDriver::AgreeToTheTerms() const {
     // The title has come up once its scene is announced; the rest is for the eye.
-    std::this_thread::sleep_for(1s);
-    // From the agreement's link down to the tick, then down and over to Agree.
-    Xdotool({"key", "--delay", "150", "Down", "Return", "Down", "Right", "Return"});
+    std::this_thread::sleep_for(2s);
+    // From the agreement's link down to the tick, then down and over to Agree. The menus read a
+    // key in the frame that it falls in, and on a machine busy with other work a frame can take
+    // a good part of a second: two keys within one frame would be read as one.
+    Xdotool({"key", "--delay", "500", "Down", "Return", "Down", "Right", "Return"});
 }
 
 void WindowDriver::AskToClose() const {

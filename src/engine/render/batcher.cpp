@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 
@@ -57,6 +58,35 @@ void Feather(std::vector<Cut>& cuts, float pixel) {
     }
     cuts.insert(cuts.begin(), {first.position - half, first.uv, 0});
     cuts.push_back({last.position + half, last.uv, 0});
+}
+
+/// Leaves out what lies where the texture's coordinates are outside `[low, high]`. The
+/// coordinates never fall along the cuts, and between two cuts all is linear.
+std::vector<Cut> Cropped(const std::vector<Cut>& cuts, float low, float high) {
+    std::vector<Cut> kept;
+    const auto keep = [&](const Cut& cut) {
+        if (cut.uv >= low && cut.uv <= high)
+            kept.push_back(cut);
+    };
+    keep(cuts.front());
+    for (std::size_t i = 1; i < cuts.size(); ++i) {
+        const Cut& from = cuts[i - 1];
+        const Cut& to = cuts[i];
+        for (const float edge : {low, high}) {
+            if (from.uv < edge && edge < to.uv) {
+                const float share = (edge - from.uv) / (to.uv - from.uv);
+                kept.push_back({Lerp(from.position, to.position, share), edge,
+                                Lerp(from.alpha, to.alpha, share)});
+            }
+        }
+        keep(to);
+    }
+    return kept;
+}
+
+/// Whether what the paint draws is clear wherever its texture is.
+bool IsClearWhereTextureIs(const Paint& paint) {
+    return !paint.material || !paint.material->GetShader();
 }
 
 /// How many pixels of the view a pixel of the sprite's texture covers, where the sprite fills
@@ -183,6 +213,18 @@ void Batcher::AddSprite(Paint paint, const Affine& toWorld, const Sprite& sprite
     if (isSpeck || !IsUpright(view.worldToPixels * toWorld)) {
         Feather(columns, 1 / pixelsPerUnit.x);
         Feather(rows, 1 / pixelsPerUnit.y);
+    }
+
+    if (sprite.texture && IsClearWhereTextureIs(paint)) {
+        // Beyond its ink the picture is clear, so the quads need not cover more than that.
+        const Texture::Part inked = sprite.texture->Inked();
+        const Vec2 whole(sprite.texture->Width(), sprite.texture->Height());
+        const Vec2 low = Vec2(inked.min) / whole;
+        const Vec2 high = Vec2(inked.max) / whole;
+        columns = Cropped(columns, low.x, high.x);
+        rows = Cropped(rows, low.y, high.y);
+        if (columns.size() < 2 || rows.size() < 2)
+            return;
     }
 
     std::vector<Vertex> vertices;

@@ -35,11 +35,15 @@ void ScenePainter::DrawFrame(const gl::Target& screen) {
         if (const auto request = camera->TakeRequest())
             DrawCamera(*camera, *request, screen);
     }
+    arePassTargetsUsed = false;
     for (const Ref<Camera>& camera : cameras) {
         if (camera->IsRunning())
             DrawCamera(*camera, camera->Replacement, screen);
     }
     DrawOverlays(screen);
+    // They are two screenfuls; a scene whose passes have ended need not keep them.
+    if (!arePassTargetsUsed)
+        passTargets = {};
 }
 
 void ScenePainter::DrawCamera(Camera& camera, const ShaderReplacement& replacement,
@@ -53,14 +57,24 @@ void ScenePainter::DrawCamera(Camera& camera, const ShaderReplacement& replaceme
         device.Clear(output, background);
 
     const Passes passes = PreparePasses(camera);
+    const bool seesAnything = CollectWorld(camera);
     if (passes.empty()) {
         DrawWorld(camera, replacement, output);
         return;
     }
+    const Color cleared = camera.Clears ? background : Color::Clear();
+    if (!seesAnything && passes.size() == 1) {
+        // Its picture would be the background alone, the same in every pixel.
+        backgroundTarget.FitTexture({1, 1});
+        device.Clear(backgroundTarget, cleared);
+        DrawPass(passes.back(), backgroundTarget, output);
+        return;
+    }
 
+    arePassTargetsUsed = true;
     auto& [source, spare] = passTargets;
     source.FitTexture(camera.PixelSize());
-    device.Clear(source, camera.Clears ? background : Color::Clear());
+    device.Clear(source, cleared);
     DrawWorld(camera, replacement, source);
     for (std::size_t i = 0; i + 1 < passes.size(); ++i) {
         spare.FitTexture(camera.PixelSize());
@@ -71,13 +85,17 @@ void ScenePainter::DrawCamera(Camera& camera, const ShaderReplacement& replaceme
     DrawPass(passes.back(), source, output);
 }
 
-void ScenePainter::DrawWorld(const Camera& camera, const ShaderReplacement& replacement,
-                             const gl::Target& target) {
+bool ScenePainter::CollectWorld(const Camera& camera) {
     batcher.Begin(camera.DrawnView());
     for (const Ref<Drawable>& drawable : drawables) {
         if (drawable && !drawable->IsOverlay() && drawable->IsSeenBy(camera))
             Collect(*drawable);
     }
+    return !batcher.Batches().empty();
+}
+
+void ScenePainter::DrawWorld(const Camera& camera, const ShaderReplacement& replacement,
+                             const gl::Target& target) {
     gl::DrawSettings settings{&globals, nullptr, replacement.shader, replacement.tag};
     if (std::ranges::any_of(batcher.Batches(), IsMasked))
         settings.mask = DrawMasks(camera);

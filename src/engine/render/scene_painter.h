@@ -28,6 +28,9 @@ private:
     using Passes = std::vector<Pass>;
 
     void DrawCamera(Camera& camera, const ShaderReplacement& replacement, const gl::Target& screen);
+    /// Collects what the camera sees; returns whether there is anything.
+    bool CollectWorld(const Camera& camera);
+    /// Draws what CollectWorld collected.
     void DrawWorld(const Camera& camera, const ShaderReplacement& replacement,
                    const gl::Target& target);
     /// The cover of the masks that the camera sees; none when there are none.
@@ -47,6 +50,9 @@ private:
     gl::Target maskTarget;
     /// Image passes read one of these and write the other.
     std::array<gl::Target, 2> passTargets;
+    bool arePassTargetsUsed = false;
+    /// The source of a camera's only pass where the camera sees nothing: one pixel of background.
+    gl::Target backgroundTarget;
     gl::Target draftTarget;
 };
 

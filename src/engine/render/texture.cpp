@@ -9,6 +9,43 @@
 #include "engine/scene/resources.h"
 
 namespace engine {
+namespace {
+
+int RoundedDown(int value) {
+    return std::max(0, (value - Texture::InkMargin) / Texture::InkMargin * Texture::InkMargin);
+}
+
+int RoundedUp(int value, int limit) {
+    constexpr int Margin = Texture::InkMargin;
+    return std::min(limit, (value + 2 * Margin - 1) / Margin * Margin);
+}
+
+/// The part of `bitmap` that holds its ink, with the margin, from the lower left corner.
+Texture::Part InkOf(const Bitmap& bitmap) {
+    const int width = bitmap.Width();
+    const int height = bitmap.Height();
+    IVec2 low(width, height);
+    IVec2 high(0, 0);
+    for (int row = 0; row < height; ++row) {
+        const Pixel* pixels = &bitmap.At(0, row);
+        const auto isInk = [](const Pixel& pixel) { return pixel.a > 0; };
+        const Pixel* first = std::find_if(pixels, pixels + width, isInk);
+        if (first == pixels + width)
+            continue;
+        const Pixel* last = std::find_if(std::make_reverse_iterator(pixels + width),
+                                         std::make_reverse_iterator(pixels), isInk)
+                                .base();
+        const int y = height - 1 - row;
+        low = glm::min(low, IVec2(first - pixels, y));
+        high = glm::max(high, IVec2(last - pixels, y + 1));
+    }
+    if (low.x >= high.x)
+        return {{0, 0}, {std::min(width, 1), std::min(height, 1)}};
+    return {{RoundedDown(low.x), RoundedDown(low.y)},
+            {RoundedUp(high.x, width), RoundedUp(high.y, height)}};
+}
+
+}  // namespace
 
 std::shared_ptr<Texture> Texture::Load(const ResourceFile& file) {
     auto texture = std::make_shared<Texture>(file.path);
@@ -25,7 +62,8 @@ Texture::Texture(Bitmap pixels, Filter filter) : filter(filter) {
 Texture::Texture(std::filesystem::path file)
     : filter(Filter::Mipmapped),
       makePixels([file = std::move(file)] { return Bitmap::Load(file); }),
-      remake(makePixels) {}
+      remake(makePixels),
+      readsFile(true) {}
 
 Texture::Texture(int width, int height) : width(std::max(width, 1)), height(std::max(height, 1)) {}
 
@@ -47,6 +85,8 @@ const Bitmap& Texture::Pixels() const {
 
 void Texture::SetPixels(Bitmap replacement) {
     makePixels = nullptr;
+    readsFile = false;
+    inked.reset();
     remake = nullptr;
     isForgotten = false;
     pixels = std::move(replacement);
@@ -57,6 +97,8 @@ void Texture::SetPixels(Bitmap replacement) {
 
 void Texture::SetPixelsLater(std::function<Bitmap()> make) {
     makePixels = std::move(make);
+    readsFile = false;
+    inked.reset();
     remake = makePixels;
 }
 
@@ -64,6 +106,8 @@ void Texture::SetPixels(const Bitmap& part, int x, int y) {
     if (Pixels().Width() == 0)
         SetPixels(Bitmap(width, height));
     remake = nullptr;
+    readsFile = false;
+    inked.reset();
     pixels.Paste(part, x, y);
 
     const Rows rows{y, y + part.Height()};
@@ -75,9 +119,18 @@ void Texture::SetPixels(const Bitmap& part, int x, int y) {
 void Texture::Clear() {
     MakePixels();
     remake = nullptr;
+    readsFile = false;
+    inked.reset();
     isForgotten = false;
     pixels = {};
     changed = {0, height};
+}
+
+Texture::Part Texture::Inked() const {
+    MakePixels();
+    if (!inked || repeats)
+        return {{0, 0}, {width, height}};
+    return *inked;
 }
 
 Texture::Rows Texture::TakeChangedRows() const {
@@ -107,6 +160,8 @@ void Texture::MakePixels() const {
     width = pixels.Width();
     height = pixels.Height();
     changed = {0, height};
+    if (readsFile)
+        inked = InkOf(pixels);
 }
 
 void Texture::ReadAgain() const {

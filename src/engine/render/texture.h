@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "engine/core/math.h"
 #include "engine/render/bitmap.h"
 
 namespace engine {
@@ -20,6 +22,18 @@ public:
         Linear,     ///< for what is drawn near its own size, or changes often
         Mipmapped,  ///< also smooth when drawn much smaller
     };
+
+    /// Pixels from `min` up to but not including `max`, counted from the lower left corner.
+    struct Part {
+        IVec2 min{0, 0};
+        IVec2 max{0, 0};
+
+        bool operator==(const Part&) const = default;
+    };
+
+    /// Clear pixels kept around the ink, so that filtering at its edge reads the same neighbours;
+    /// the part's sides also lie on multiples of it, so that the halved levels are the same too.
+    static constexpr int InkMargin = 4;
 
     /// Rows of the bitmap, from `begin` up to but not including `end`.
     struct Rows {
@@ -53,6 +67,11 @@ public:
     /// Makes it transparent, and frees its pixels.
     void Clear();
 
+    /// The part that holds every pixel which is not wholly clear, with a margin of `InkMargin`
+    /// clear pixels. Only that part need be kept and drawn: beyond it the picture is clear. It is
+    /// the whole for a picture that repeats or was not read from a file.
+    Part Inked() const;
+
     /// For the graphics device: the rows that changed since the last call.
     Rows TakeChangedRows() const;
     /// For the graphics device, once it holds the whole picture: frees the pixels of a texture
@@ -73,6 +92,9 @@ private:
     /// What makes the pixels again, while they are still what it makes.
     mutable std::function<Bitmap()> remake;
     mutable bool isForgotten = false;
+    /// The part that holds the ink of what was read from a file; none for what was set.
+    mutable std::optional<Part> inked;
+    bool readsFile = false;
     mutable Bitmap pixels;
     mutable int width = 0;
     mutable int height = 0;

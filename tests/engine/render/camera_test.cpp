@@ -51,6 +51,30 @@ TEST_F(Cameras, ImagePassesChainAndABrokenOneIsLeftOut) {
     EXPECT_EQ(app.log.TakeErrors().size(), 1u);
 }
 
+TEST_F(Cameras, WithAnImagePassKeepNoScreenfulForItWhileTheySeeNothing) {
+    Show(R"(- {name: Card, layer: 3, SpriteRenderer: {Sprite: Sprite/Square, Color: "#00ff00"}})");
+    Camera::Main()->Background = {0, 0, 1};
+    AddPass("vec4 Shade() { return MainTexture(uv).brga; }");
+    Shoot();
+    // The pass reads the background; besides the screen's own picture a pixel is enough for it.
+    constexpr std::size_t Screenful = 200 * 100 * 4;
+    EXPECT_EQ(At(0, 0), Red);
+    EXPECT_LT(The<Graphics>().TextureBytes(), Screenful + 100);
+
+    app.NodeAt("Card")->SetLayer(0);
+    Shoot();
+    EXPECT_EQ(At(0, 0), Blue);
+    EXPECT_EQ(At(1, 1), Red);
+    EXPECT_GE(The<Graphics>().TextureBytes(), 2 * Screenful);
+
+    // Once the camera sees nothing again, the screenful goes.
+    app.NodeAt("Card")->SetLayer(3);
+    Shoot();
+    Shoot();
+    EXPECT_EQ(At(0, 0), Red);
+    EXPECT_LT(The<Graphics>().TextureBytes(), Screenful + 100);
+}
+
 TEST_F(Cameras, PaintTrailsIntoAGlobalTextureWithAReplacementShader) {
     app.WriteAsset("Material/Spot.yaml", "");
     app.WriteAsset("Material/Spot.frag",

@@ -141,6 +141,80 @@ TEST_F(Sprites, FromAFileDrawnSmallerKeepOnlyTheLevelsThatAreRead) {
     EXPECT_THAT(At(1.5f, 0), IsAbout(0, 0, 255));
 }
 
+/// Sprite/NAME: a picture of 40 pixels square, clear but for a block of 16 by 8 whose top left
+/// corner is at (14, 10), red above blue, and one pixel of half-clear green just right of it.
+Bitmap WriteInked(support::TestApp& app, const std::string& name, std::string_view svgAttributes) {
+    Bitmap pixels(40, 40);
+    pixels.Paste(Bitmap(16, 4, Red), 14, 10);
+    pixels.Paste(Bitmap(16, 4, Blue), 14, 14);
+    pixels.At(30, 12) = {0, 255, 0, 128};
+    app.WriteAsset("Sprite/" + name + ".png", pixels.EncodePng());
+    app.WriteAsset("Sprite/" + name + ".svg",
+                   fmt::format(R"(<svg viewBox="0 0 400 400" {}/>)", svgAttributes));
+    return pixels;
+}
+
+int PixelsThatDiffer(const Bitmap& one, const Bitmap& other) {
+    int count = 0;
+    for (int i = 0; i < one.Width() * one.Height(); ++i) {
+        const Pixel a = one.Pixels()[i];
+        const Pixel b = other.Pixels()[i];
+        count += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2;
+    }
+    return count;
+}
+
+TEST_F(Sprites, FromAFileKeepOnlyTheirInkOnTheDeviceAndDrawItInItsPlace) {
+    // At its size, only the inked block stays on the device, with at least four clear pixels
+    // around it, cut on multiples of four from the lower left corner: from (8, 4) to (36, 24) of
+    // the file's pixels from the top left.
+    WriteInked(app, "Inked", "");
+    Show("- {SpriteRenderer: {Sprite: Sprite/Inked, Size: 4}}");
+    // Beside the picture that the screen is drawn into.
+    EXPECT_EQ(The<Graphics>().TextureBytes(), 200 * 100 * 4 + 28 * 20 * 16 / 3);
+    // The block lies 1.4 to 3.0 units right of the corner and 1.0 to 1.8 below the top.
+    EXPECT_EQ(At(-2 + 1.45f, 2 - 1.05f), Red);
+    EXPECT_EQ(At(-2 + 2.95f, 2 - 1.75f), Blue);
+    EXPECT_EQ(At(-2 + 1.35f, 2 - 1.05f), Black);
+    EXPECT_THAT(At(-2 + 3.05f, 2 - 1.25f), IsAbout(0, 128, 0));
+    EXPECT_EQ(At(-2 + 3.15f, 2 - 1.25f), Black);
+}
+
+TEST_F(Sprites, FromAFileDrawAsTheWholePictureDoesWhenTrimmed) {
+    app.WriteAsset("Material/Shifted.yaml", "");
+    app.WriteAsset("Material/Shifted.frag",
+                   "vec4 Shade() { return MainTexture(uv * 1.5 - 0.25) * tint; }");
+    // The same picture, held whole, is what each must look like.
+    const struct {
+        const char* svg;
+        const char* renderer;
+    } cases[] = {
+        {"", "Size: 4"},
+        {"", "Size: [7, 3], FlipX: true"},
+        {R"(data-pivot="100 300" data-slice="150 150 150 150")", "Size: [9, 3]"},
+        {"", "Size: 4, Material: Material/Shifted"},
+        {"", "Size: 1.2"},
+    };
+    int number = 0;
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.renderer);
+        const std::string name = fmt::format("Inked{}", number++);
+        const Bitmap pixels = WriteInked(app, name, one.svg);
+        for (const int rotation : {0, 20}) {
+            Show(fmt::format(
+                "- {{name: Card, rotation: {}, SpriteRenderer: {{Sprite: Sprite/{}, {}}}}}",
+                rotation, name, one.renderer));
+            const Bitmap trimmed = picture;
+            const auto renderer = app.Get<SpriteRenderer>("Card");
+            auto whole = std::make_shared<Sprite>(*renderer->GetSprite());
+            whole->texture = std::make_shared<Texture>(pixels, Texture::Filter::Mipmapped);
+            renderer->SetSprite(whole);
+            Shoot();
+            EXPECT_EQ(PixelsThatDiffer(trimmed, picture), 0) << rotation;
+        }
+    }
+}
+
 TEST_F(Sprites, FromAFileLeaveTheDeviceAfterAWhileUnseenAndComeBackWhole) {
     WriteHalves(app, 40);
     Show("- {name: Card, SpriteRenderer: {Sprite: Sprite/Halves, Size: 4}}");

@@ -217,25 +217,33 @@ const Program* Device::ProgramFor(const Shader& shader, Program::Variant variant
 
 void Device::SetUniforms(const Program& program, const Material* material, const Material* globals,
                          MainTexture main) {
+    const auto sourceOf = [&](const std::string& name) -> const Material& {
+        return material && material->Has(name) ? *material
+               : globals && globals->Has(name) ? *globals
+                                               : builtIns;
+    };
+    // Textures first: binding the main one settles which part of it the device keeps.
     int unit = 0;
     for (const Program::Uniform& uniform : program.Uniforms()) {
-        const std::string& name = uniform.name;
-        const Material& source = material && material->Has(name) ? *material
-                                 : globals && globals->Has(name) ? *globals
-                                                                 : builtIns;
-        if (!uniform.IsTexture()) {
-            uniform.Set(source.GetFloats(name));
+        if (!uniform.IsTexture())
             continue;
-        }
+        const std::string& name = uniform.name;
         const bool isMain = name == "_MainTex";
         const Texture* texture = isMain               ? main.texture
                                  : name == "_MaskTex" ? mask.get()
-                                                      : source.GetTexture(name).get();
+                                                      : sourceOf(name).GetTexture(name).get();
         if (!texture)
             texture = white.get();
         glActiveTexture(GL_TEXTURE0 + unit);
-        textures.For(*texture).Bind(*texture, isMain ? main.drawnScale : Batcher::Unknown);
+        TextureObject& object = textures.For(*texture);
+        object.Bind(*texture, isMain ? main.drawnScale : Batcher::Unknown, isMain);
+        if (isMain)
+            builtIns.SetVector("_MainTexArea", object.KeptUvs());
         glUniform1i(uniform.location, unit++);
+    }
+    for (const Program::Uniform& uniform : program.Uniforms()) {
+        if (!uniform.IsTexture())
+            uniform.Set(sourceOf(uniform.name).GetFloats(uniform.name));
     }
 }
 

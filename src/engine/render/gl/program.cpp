@@ -36,6 +36,8 @@ in vec4 tint;
 in vec2 position;
 out vec4 fragmentColor;
 uniform sampler2D _MainTex;
+// Maps the main texture's coordinates to the part of it that the device keeps.
+uniform vec4 _MainTexArea;
 uniform sampler2D _MaskTex;
 uniform float _MaskInverted;
 uniform vec4 _Viewport;
@@ -47,7 +49,7 @@ vec2 ViewportUv() { return (gl_FragCoord.xy - _Viewport.xy) / _Viewport.zw; }
 vec4 MainTexture(vec2 at) {
 #if TEXTURED
     // The bias picks the sharper of the two nearest mipmap levels.
-    return texture(_MainTex, at, -0.4);
+    return texture(_MainTex, at * _MainTexArea.xy + _MainTexArea.zw, -0.4);
 #else
     return vec4(1.0);
 #endif

@@ -70,21 +70,28 @@ TextureObject::~TextureObject() {
     glDeleteTextures(1, &name);
 }
 
-void TextureObject::Bind(const Texture& texture, float drawnScale) {
+void TextureObject::Bind(const Texture& texture, float drawnScale, bool isMain) {
     glBindTexture(GL_TEXTURE_2D, name);
+    isKeptWhole = isKeptWhole || !isMain;
     Texture::Rows rows = texture.TakeChangedRows();
+    const bool isResized = width != texture.Width() || height != texture.Height();
     const int finest = FinestLevelRead(texture, drawnScale);
-    if (width != texture.Width() || height != texture.Height() || finest < level) {
+    const int nextLevel = isResized ? finest : std::min(finest, level);
+    const Texture::Part part = PartToKeep(texture, nextLevel);
+    if (isResized || nextLevel != level || part != kept) {
         width = texture.Width();
         height = texture.Height();
-        level = finest;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, std::max(width >> level, 1),
-                     std::max(height >> level, 1), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        level = nextLevel;
+        kept = part;
+        const IVec2 size = KeptSize();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
         rows = {0, height};
     }
     if (rows.begin < rows.end) {
-        // A halved picture is made again as a whole.
-        Upload(texture, level > 0 ? Texture::Rows{0, height} : rows);
+        // A halved or trimmed picture is made again as a whole.
+        const bool isWhole = level == 0 && kept == Texture::Part{{0, 0}, {width, height}};
+        Upload(texture, isWhole ? rows : Texture::Rows{0, height});
         SetSampling(texture);
         texture.ForgetUploadedPixels();
     }
@@ -101,28 +108,56 @@ void TextureObject::BindAsTarget(const Texture& texture) {
 }
 
 std::size_t TextureObject::Bytes() const {
-    const std::size_t base =
-        sizeof(Pixel) * std::max(width >> level, 1) * std::max(height >> level, 1);
+    const IVec2 size = KeptSize();
+    const std::size_t base = sizeof(Pixel) * size.x * size.y;
     // The levels of a chain add up to a third of the first.
     return isMipmapped ? base * 4 / 3 : base;
 }
 
+Vec4 TextureObject::KeptUvs() const {
+    // Texel for texel, at the level that the device holds, as the whole picture would be sampled.
+    const Vec2 whole(std::max(width >> level, 1), std::max(height >> level, 1));
+    const Vec2 size = KeptSize();
+    const Vec2 offset = Vec2(kept.min >> level) / size;
+    return {whole / size, -offset};
+}
+
+Texture::Part TextureObject::PartToKeep(const Texture& texture, int atLevel) const {
+    const IVec2 size(texture.Width(), texture.Height());
+    if (isKeptWhole)
+        return {{0, 0}, size};
+    // Its sides lie on whole pixels of the level, so that the levels are halved alike.
+    const int step = std::max(Texture::InkMargin, 1 << atLevel);
+    const Texture::Part inked = texture.Inked();
+    return {inked.min / step * step, glm::min((inked.max + step - 1) / step * step, size)};
+}
+
+IVec2 TextureObject::KeptSize() const {
+    return glm::max((kept.max >> level) - (kept.min >> level), 1);
+}
+
 void TextureObject::Upload(const Texture& texture, Texture::Rows rows) {
     const Bitmap& bitmap = texture.Pixels();
-    const int count = rows.end - rows.begin;
-    std::vector<Pixel> flipped(static_cast<std::size_t>(width) * count);
+    // The rows and columns of the bitmap that are uploaded.
+    const int left = kept.min.x;
+    const int columns = kept.max.x - kept.min.x;
+    const int top = std::max(rows.begin, height - kept.max.y);
+    const int bottom = std::min(rows.end, height - kept.min.y);
+    const int shown = std::max(bottom - top, 0);
+    std::vector<Pixel> flipped(static_cast<std::size_t>(columns) * shown);
     if (bitmap.Width() == width && bitmap.Height() == height) {
-        for (int i = 0; i < count; ++i) {
-            const Pixel* row = &bitmap.At(0, rows.end - 1 - i);
-            std::transform(row, row + width, flipped.begin() + i * width, Premultiplied);
+        for (int i = 0; i < shown; ++i) {
+            const Pixel* row = &bitmap.At(left, bottom - 1 - i);
+            std::transform(row, row + columns, flipped.begin() + i * columns, Premultiplied);
         }
     }
-    int shownWidth = width;
-    int shownCount = count;
+    int shownWidth = columns;
+    int shownCount = shown;
     for (int i = 0; i < level; ++i)
         flipped = Halved(flipped, shownWidth, shownCount);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, (height >> level) - (rows.end >> level), shownWidth,
-                    shownCount, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    const int lowest = ((height - bottom) >> level) - (kept.min.y >> level);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, lowest, shownWidth, shownCount, GL_RGBA, GL_UNSIGNED_BYTE,
+                    flipped.data());
 }
 
 void TextureObject::SetSampling(const Texture& texture) {

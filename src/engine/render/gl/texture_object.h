@@ -10,6 +10,7 @@ namespace engine::gl {
 /// The copy of a Texture on the graphics device: bottom row first, colours multiplied by alpha so
 /// that filtering leaves no dark fringes. A mipmapped texture that is only drawn smaller than its
 /// size starts its chain at the first level that sampling reads, and the finer ones are not kept.
+/// Where the picture is sampled only through the main texture, it keeps only the inked part.
 class TextureObject {
 public:
     TextureObject();
@@ -18,15 +19,22 @@ public:
     TextureObject& operator=(const TextureObject&) = delete;
 
     /// Brings the copy up to date and binds it to the active texture unit. `drawnScale` is how many
-    /// pixels of the target one of the texture's pixels covers, at the most.
-    void Bind(const Texture& texture, float drawnScale = Batcher::Unknown);
+    /// pixels of the target one of the texture's pixels covers, at the most. `isMain`: shaders read
+    /// it through `MainTexture()`, which maps the texture's coordinates to the part that is kept.
+    /// Once it has been read otherwise, it is kept whole.
+    void Bind(const Texture& texture, float drawnScale = Batcher::Unknown, bool isMain = false);
     /// Brings the copy up to date and makes it the target of drawing.
     void BindAsTarget(const Texture& texture);
 
     /// What the device holds for it.
     std::size_t Bytes() const;
+    /// Scale in x and y, then offset, from the texture's coordinates to those of the part kept.
+    Vec4 KeptUvs() const;
 
 private:
+    /// The part of `texture` to keep, at the level of detail `level`.
+    Texture::Part PartToKeep(const Texture& texture, int level) const;
+    IVec2 KeptSize() const;
     void Upload(const Texture& texture, Texture::Rows rows);
     void SetSampling(const Texture& texture);
 
@@ -34,6 +42,9 @@ private:
     unsigned framebuffer = 0;
     int width = 0;
     int height = 0;
+    /// Of the texture's own pixels, from its lower left corner.
+    Texture::Part kept;
+    bool isKeptWhole = false;
     /// How many times the picture on the device was halved from the texture's own.
     int level = 0;
     bool isMipmapped = false;

@@ -10,6 +10,13 @@ namespace {
 
 constexpr std::string_view JumpOnTheSpot = "tap jump\nuntil Player.IsStand == true\n";
 
+/// Level9-2's walkthrough from the lamp below the pockets up to `line`.
+std::string LevelNineTwoFromTheLamp(const std::string& line) {
+    const std::string way = support::WayToTheDoor("Level9-2");
+    const size_t lamp = way.find("# She waits across the line");
+    return way.substr(lamp, way.find(line) - lamp);
+}
+
 TEST(UndertowAndEmber, AFallLeavesTheLevelPassable) {
     const struct {
         std::string scene;
@@ -31,7 +38,10 @@ TEST(UndertowAndEmber, AFallLeavesTheLevelPassable) {
         {"Level9-1", "# Turn the wheel", "hold right\n"},
         {"Level9-2", "# After her", ""},
         {"Level9-2", "# Up the seesaw", ""},
-        {"Level9-2", "# A long red end", ""},
+        {"Level9-2", "# She waits across the line", ""},
+        // She has gone on, and the ledges that she stood on now show: the same way leads back.
+        {"Level9-2", "# From inside the black pocket", LevelNineTwoFromTheLamp("# From inside")},
+        {"Level9-2", "# Through the red one again", LevelNineTwoFromTheLamp("# Through the red")},
         {"Level9-2", "# Her last ledges", ""},
     };
     for (const auto& [scene, line, recovery] : cases) {
@@ -52,6 +62,10 @@ TEST(UndertowAndEmber, AWayHoldsUntilTheHopBeforeIt) {
         // The spark for the third stroke of the tide is out of a jump's reach from the first.
         {"Level8-2", "# The tide turns in strokes", "release right\nwait 1.2\ntap jump\nwait 1",
          "expect ColorManager.DividePosition > 0.1"},
+        // The leap up to the first pocket's floor shuts it: without a hop there, it is a wall.
+        {"Level9-2", "# She waits across the line",
+         "hold right\nuntil Player:x > -4.2\ntap jump\nuntil Player.IsStand == true\nwait 2",
+         "expect Player:x < 0"},
     };
     support::PlayEachWithout(moves);
 }

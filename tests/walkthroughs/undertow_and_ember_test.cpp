@@ -41,7 +41,7 @@ TEST(UndertowAndEmber, AFallLeavesTheLevelPassable) {
         {"Level9-2", "# She waits across the line", ""},
         // She has gone on, and the ledges that she stood on now show: the same way leads back.
         {"Level9-2", "# From inside the black pocket", LevelNineTwoFromTheLamp("# From inside")},
-        {"Level9-2", "# Through the red one again", LevelNineTwoFromTheLamp("# Through the red")},
+        {"Level9-2", "# She stands at the mouth", LevelNineTwoFromTheLamp("# She stands at")},
         {"Level9-2", "# Her last ledges", ""},
     };
     for (const auto& [scene, line, recovery] : cases) {

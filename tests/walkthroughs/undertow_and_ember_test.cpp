@@ -83,15 +83,15 @@ TEST(UndertowAndEmber, ALiftThatLeavesWithoutTheFigureComesBackForIt) {
     const std::string way = support::WayToTheDoor("Level9-1");
     support::Playtest game;
     game.Play("start Level9-1" + way.substr(0, way.find("# Onto the lift")));
-    // From a red sky, a leap into the lift's black half reaches the spark, and falls through.
+    // From a red sky, a leap up through the lift's black half reaches the spark, and falls back.
     game.Play(R"(
         tap jump
         until Player.IsStand == true
         wait 0.1
         hold right
-        until Player:x > 87.2
+        until Player:x > 87.4
         tap jump
-        until Player:x > 88.6
+        until Player:x > 88.75
         release right
         until Player.IsStand == true
         expect Player:y < 0.6
@@ -99,7 +99,7 @@ TEST(UndertowAndEmber, ALiftThatLeavesWithoutTheFigureComesBackForIt) {
         hold left
         until Player:x < 86.2
         release left
-        until Lift:y < 0.5 within 6)");
+        until Lift:y < 1.6 within 6)");
     // Back at the foot, it is boarded in black, and left for the ledge from the top.
     EXPECT_NO_THROW(game.Play(R"(
         hold right

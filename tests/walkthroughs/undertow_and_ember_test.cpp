@@ -34,7 +34,7 @@ TEST(UndertowAndEmber, AFallLeavesTheLevelPassable) {
         {"Level8-2", "# Climb to the upper way",
          std::string(JumpOnTheSpot) + "hold left\nuntil Player:x < 11.6\nwait 0.05\n"},
         {"Level9-1", "# Any leap", ""},
-        {"Level9-1", "# Down to the quay", "hold right\n"},
+        {"Level9-1", "# Down to the wheel", "hold right\n"},
         {"Level9-1", "# Turn the wheel", "hold right\n"},
         {"Level9-2", "# After her", ""},
         {"Level9-2", "# Up the seesaw", ""},
@@ -66,6 +66,9 @@ TEST(UndertowAndEmber, AWayHoldsUntilTheHopBeforeIt) {
         {"Level9-2", "# She waits across the line",
          "hold right\nuntil Player:x > -4.2\ntap jump\nuntil Player.IsStand == true\nwait 2",
          "expect Player:x < 0"},
+        // From a black sky the shadow's leap over the root passes above the deep spark.
+        {"Level9-1", "# Under the root", "hold right\ntap jump\nuntil Player:x > 84.2\nwait 1.5",
+         "expect FarGate:y < 3.7"},
     };
     support::PlayEachWithout(moves);
 }
@@ -75,10 +78,10 @@ TEST(UndertowAndEmber, TheLongestLeapFromTheWheelFallsShortWithoutTheRing) {
     game.Play(R"(
         start Level9-1
         call PartingLamp:Checkpoint.Reach
-        call Player:at [68.4, 4.7]
+        call Player:at [93.4, 5.1]
         until ColorManager.DividePosition == -1
-        call CameraRig:x 105
-        call Player:at [105.5, -1]
+        call CameraRig:x 108
+        call Player:at [108.5, -1]
         call Ring:active false
         wait 1
         hold right
@@ -87,25 +90,41 @@ TEST(UndertowAndEmber, TheLongestLeapFromTheWheelFallsShortWithoutTheRing) {
         tap jump
         expect ColorManager.colorType == Black
         until Player.isDeath == true within 3
-        expect Player:x < 116)");
+        expect Player:x < 119)");
 }
 
-TEST(UndertowAndEmber, AfterAFallAmongTheStonesTheLeverBringsThePillBackForAnotherTry) {
+TEST(UndertowAndEmber, ALiftThatLeavesWithoutTheFigureComesBackForIt) {
     const std::string way = support::WayToTheDoor("Level9-1");
     support::Playtest game;
-    game.Play("start Level9-1" + way.substr(0, way.find("# Through it again")));
-    game.Play("call Player:y -12");
-    game.Play(support::AwaitRebirth);
+    game.Play("start Level9-1" + way.substr(0, way.find("# Onto the lift")));
+    // From a red sky, a leap up through the lift's black half reaches the spark, and falls back.
     game.Play(R"(
+        tap jump
+        until Player.IsStand == true
+        wait 0.1
         hold right
-        until Player:x > 76.4
+        until Player:x > 87.4
+        tap jump
+        until Player:x > 88.75
         release right
         until Player.IsStand == true
-        until Carried:ObjectMover.IsMoving == false
-        tap operate
-        until Carried:ObjectMover.IsMoving == false
-        expect Carried:x < 78)");
-    EXPECT_NO_THROW(game.Play(way.substr(way.find("# Send the pill"))));
+        expect Player:y < 0.6
+        until Lift:y > 4.3 within 3
+        hold left
+        until Player:x < 86.2
+        release left
+        until Lift:y < 1.6 within 6)");
+    // Back at the foot, it is boarded in black, and left for the ledge from the top.
+    EXPECT_NO_THROW(game.Play(R"(
+        hold right
+        tap jump
+        until Player:x > 88
+        release right
+        until Player.IsStand == true
+        until Lift:y > 4.3 within 6
+        hold right
+        tap jump
+        until Player.CanGoRight == false)"));
 }
 
 TEST(UndertowAndEmber, AHeadFromBelowDoesNotSendTheFriendOnOutOfTurn) {

@@ -80,6 +80,26 @@ TEST_F(Companions, TheShadowJumpsDownwardsAndHoldsThePlayerAtItsOwnWall) {
     game.Play("release right\nhold left\nuntil Player:x < 0 within 1");
 }
 
+TEST_F(Companions, TheShadowSetsOffTheSparksOnItsOwnLayerAndTheFigureDoesNot) {
+    // Side by side in the shadow's way down, and on its own layer in the figure's way.
+    game.StartScene(Stage("[]", R"(
+- {template: Prefab/Companion/Shadow, at: [0, -4.6]}
+- {template: Prefab/Spark, name: Its, layer: Shadow, at: [-0.3, -6.6]}
+- {template: Prefab/Spark, name: Figures, at: [0.3, -6.6]}
+- {template: Prefab/Spark, name: Beside, layer: Shadow, at: [3, -3.2]}
+)"));
+    game.Play(R"(
+        wait 0.3
+        tap jump
+        wait 1.5
+        expect Its:exists == false
+        expect Figures:exists == true
+        hold right
+        until Player:x > 4
+        wait 1
+        expect Beside:exists == true)");
+}
+
 TEST_F(Companions, TheFriendIsUnseenInBlackAndJumpsOnCue) {
     game.StartScene(Stage("[]", R"(
 - {template: Prefab/Companion/Friend, at: [3, -3.5]}

@@ -71,6 +71,9 @@ TEST(HalvesAndStairs, AWayStaysShutToWhoeverSkipsItsMove) {
          "until Player.IsStand == true\nhold right\nuntil Player:x > -6.2\ntap jump\n"
          "until Player:x > -1\nrelease right\nuntil Player.IsStand == true\nwait 1.5",
          "expect TopSpark:active == false"},
+        // The perch's spark does not come back by itself: only the leap onto the bridge, through
+        // the mirror figure's high leap, calls it.
+        {"Level6-3", "# Over the bridge, where", "wait 3", "expect LedgeSpark:active == false"},
         // Past the gap, black stripes do not hold a figure that walks on in black.
         {"Level7-1", "# Over the gap", "hold right\nwait 1.5", "expect Player:y < 10"},
         // Without the spark up to the right, the gate bars the leap to the black brick.

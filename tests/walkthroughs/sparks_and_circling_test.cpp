@@ -1,7 +1,10 @@
-// The rings of Level2-2, and the two ways into Level3-2: with its opening, and without.
+// The pistons of Level2-1, the rings and the last stair of Level2-2, and the two ways into
+// Level3-2: with its opening, and without.
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <regex>
 
 #include "support/game/playtest.h"
 #include "support/game/way.h"
@@ -9,6 +12,34 @@
 namespace {
 
 using support::WayToTheDoor;
+
+// The figure walks the pistons without stopping, so a jump taken further along is a jump taken
+// later, by a frame for each twelfth of a unit. Each one must work at every frame of a tenth of a
+// second either way, not only at the ends: a landing that falls between two pistons that are both
+// up would fail a little late and pass later still.
+TEST(SparksAndCircling, EachJumpOnTheWaveOfLevel2_1HasRoomAllAlongATenthOfASecondEitherWay) {
+    const std::string way = WayToTheDoor("Level2-1");
+    const size_t pistons = way.find("# Step down onto the first piston");
+    ASSERT_NE(pistons, std::string::npos);
+    const std::regex jump(R"(until Player:x > ([0-9.]+)\ntap jump)");
+    const auto first =
+        std::sregex_iterator(way.begin() + static_cast<long>(pistons), way.end(), jump);
+    ASSERT_NE(first, std::sregex_iterator());
+    for (auto at = first; at != std::sregex_iterator(); ++at) {
+        const double x = std::stod((*at)[1]);
+        const size_t place = pistons + static_cast<size_t>(at->position(1));
+        for (int frames = -6; frames <= 6; ++frames) {
+            if (frames == 0) {
+                continue;
+            }
+            SCOPED_TRACE(fmt::format("the jump at {} by {} frames", x, frames));
+            std::string shifted = way;
+            shifted.replace(place, (*at)[1].length(), fmt::format("{:.3f}", x + frames * 5.0 / 60));
+            support::Playtest game;
+            EXPECT_NO_THROW(game.Play("start Level2-1" + shifted));
+        }
+    }
+}
 
 // A ring that is still turning ignores the next signal, and one lost turn leaves the row in a state
 // that pairs of turns can never mend. So the rings turn faster than a figure gets from one switch
@@ -41,6 +72,16 @@ TEST(SparksAndCircling, TwoSwitchesOfLevel2_2PulledAtOnceBothTurnTheRingTheyShar
             expect {}:rotation == {})",
                               firstX, first, way, second, way, shared, rotation));
     }
+}
+
+// Lateness that adds up: a late leap through the low spark lands nearer the step that it grows,
+// and a late jump from there meets the step's side instead of its top.
+TEST(SparksAndCircling, Level2_2IsPassedByAPlayerWhoJumpsATenthOfASecondLateEveryTime) {
+    const std::string way = std::regex_replace(
+        WayToTheDoor("Level2-2"), std::regex(R"((\n[ \t]*)((tap|hold) jump))"), "$1wait 0.1$1$2");
+    ASSERT_THAT(way, testing::HasSubstr("wait 0.1\ntap jump"));
+    support::Playtest game;
+    game.Play("start Level2-2" + way);
 }
 
 TEST(SparksAndCircling, TheDoorOfLevel3_1LeadsIntoTheOpeningAndOnToAPassableLevel) {

@@ -48,11 +48,13 @@ TEST(CommandLine, ReplayPrintsValuesThenItsFiguresAndFailsWithTheLine) {
         folder.Write("try.replay", "start Level1-1\nprint scene\nexpect Player:x > 99");
     Process replay({support::ProgramPath("replay"), script});
     EXPECT_EQ(replay.Wait(), 1);
-    EXPECT_THAT(replay.Output(),
-                MatchesRegex(
-                    ".*\nLevel1-1\n.*try.replay:3: .*\nframes=[0-9]+ sim_p50_us=[0-9]+ "
-                    "sim_p99_us=[0-9]+ sim_cpu_p99_us=[0-9]+ draw_p50_us=[0-9]+ draw_p99_us=[0-9]+ "
-                    "load_max_ms=[0-9]+ waiting_frames=[0-9]+ pushing_frames=[0-9]+\n.*"));
+    EXPECT_THAT(
+        replay.Output(),
+        MatchesRegex(
+            ".*\nLevel1-1\n.*try.replay:3: .*\nframes=[0-9]+ sim_p50_us=[0-9]+ "
+            "sim_p99_us=[0-9]+ sim_cpu_p99_us=[0-9]+ draw_p50_us=[0-9]+ draw_p99_us=[0-9]+ "
+            "load_max_ms=[0-9]+ waiting_frames=[0-9]+ pushing_frames=[0-9]+ walk_frames=[0-9]+ "
+            "walk_from=[0-9]+\n.*"));
 }
 
 TEST(CommandLine, ReplayPlaysTheSameRunForTheSameSeed) {

@@ -10,6 +10,12 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
+/// The number after "NAME=" in the driver's summary of a run.
+double Figure(const std::string& summary, const std::string& name) {
+    const size_t at = summary.find(" " + name + "=");
+    return at == std::string::npos ? -1 : std::stod(summary.substr(at + name.size() + 2));
+}
+
 TEST(ReplayDriver, ALineThatDoesNotHoldFailsWithItsNumberAndTheReason) {
     const std::pair<std::string, std::string> cases[] = {
         {"expect Box:x > 3", "it is 3"},
@@ -67,11 +73,26 @@ TEST(ReplayDriver, CountsTheFramesInWhichTheFigureIsHeldAgainstAWallAsPushing) {
         "hold right\nwait 3\nrelease right\nwait 0.5\ntap right\nhold left\nwait 1\n"
         "release left\nwait 0.5");
     const std::string summary = game.GetDriver().Stats().Summary();
-    const double pushing = std::stod(summary.substr(summary.find("pushing_frames=") + 15));
+    const double pushing = Figure(summary, "pushing_frames");
     const double figureX = game.Number("Player:x");
     EXPECT_GT(pushing, 2 * 60) << summary;
     EXPECT_LT(pushing, 2.8 * 60) << summary;
     EXPECT_LT(figureX, 1) << summary;
+    // The push ends the walk to the wall, and the longest is the walk away from it.
+    EXPECT_NEAR(Figure(summary, "walk_frames"), 60, 3) << summary;
+}
+
+TEST(ReplayDriver, MeasuresTheLongestPlainWalkFromTheGroundUpToAJump) {
+    support::Playtest game;
+    game.StartScene(support::Stage());
+    game.Play("wait 1");
+    game.GetDriver().Stats() = {};
+    // Half a second standing, a second of walking, and a jump with right still held: the flight
+    // is no walk, and the walk after the landing is shorter.
+    game.Play("wait 0.5\nhold right\nwait 1\ntap jump\nwait 1.5\nrelease right");
+    const std::string summary = game.GetDriver().Stats().Summary();
+    EXPECT_NEAR(Figure(summary, "walk_frames"), 60, 2) << summary;
+    EXPECT_NEAR(Figure(summary, "walk_from"), 30, 2) << summary;
 }
 
 }  // namespace

@@ -74,6 +74,15 @@ TEST(HalvesAndStairs, AWayStaysShutToWhoeverSkipsItsMove) {
         // The perch's spark does not come back by itself: only the leap onto the bridge, through
         // the mirror figure's high leap, calls it.
         {"Level6-3", "# Over the bridge, where", "wait 3", "expect LedgeSpark:active == false"},
+        // Without the pill at the end of the red brick, the leap from it lands in red, where
+        // the red brick beyond does not hold.
+        {"Level7-1", "# Fetch the pill",
+         "hold right\nuntil Player:x > 12.35\ntap jump\nuntil Player:x > 15.9\nrelease right\n"
+         "wait 1.2",
+         "expect Player:y < 9"},
+        // Walked off, the lever's ledge drops the figure short of the brick below.
+        {"Level7-1", "# A leap from the lever's ledge", "hold right\nwait 0.8",
+         "expect Player:y < 9"},
         // Past the gap, black stripes do not hold a figure that walks on in black.
         {"Level7-1", "# Over the gap", "hold right\nwait 1.5", "expect Player:y < 10"},
         // Without the spark up to the right, the gate bars the leap to the black brick.

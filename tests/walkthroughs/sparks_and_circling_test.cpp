@@ -84,6 +84,24 @@ TEST(SparksAndCircling, Level2_2IsPassedByAPlayerWhoJumpsATenthOfASecondLateEver
     game.Play("start Level2-2" + way);
 }
 
+// Each tooth of Level3-1 jams its wheel in one colour: the first in red, the second in black.
+TEST(SparksAndCircling, TheTeethOfLevel3_1JamTheirWheelsInTheColourThatTheirWaysAvoid) {
+    const support::SkippedMove moves[] = {
+        // Pulled from the ground in red, without the leap to the ledge's lever.
+        {"Level3-1", "# The black paddles pass",
+         "hold right\nuntil Player:x > 39.4\nrelease right\n"
+         "until JammedSwitch:Operator.IsReady == true\ntap operate\nwait 1.5",
+         "expect Jammed:rotation == 0"},
+        // Pulled in black, after a hop.
+        {"Level3-1", "# The second tooth's wheel",
+         "hold right\nuntil Player:x > 48.1\nrelease right\ntap jump\n"
+         "until Player.IsStand == true\nuntil StuckSwitch:Operator.IsReady == true\ntap operate\n"
+         "wait 1.5",
+         "expect Stuck:rotation == 0"},
+    };
+    support::PlayEachWithout(moves);
+}
+
 TEST(SparksAndCircling, TheDoorOfLevel3_1LeadsIntoTheOpeningAndOnToAPassableLevel) {
     support::Playtest game;
     game.Play(R"(

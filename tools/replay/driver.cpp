@@ -112,8 +112,11 @@ void Driver::Step(int frames) {
         WaitForTheNetwork();
         hands->BeforeFrame();
         engine::App().RunFrame(1.0 / FramesPerSecond);
-        const bool waiting = hands->IsWaiting();
-        stats.Add(engine::App().LastFrameCost(), waiting, IsStuck(waiting));
+        PlayedFrame played{.waiting = hands->IsWaiting(), .loneDirection = hands->LoneDirection()};
+        played.stuck = IsStuck(played.waiting);
+        const engine::Ref<world::Player> player = world::Player::Find();
+        played.onGround = player && player->isOnGround;
+        stats.Add(engine::App().LastFrameCost(), played);
         errors.Check();
     }
 }

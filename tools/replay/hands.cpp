@@ -1,5 +1,7 @@
 #include "replay/hands.h"
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 
 namespace replay {
@@ -31,15 +33,18 @@ Hands::Hands(std::optional<uint32_t> jitterSeed) {
 }
 
 void Hands::Set(std::string_view name, bool down) {
-    const int direction = name == "left" ? 0 : name == "right" ? 1 : -1;
-    moves.push_back({Find(name), down, frame + Lateness(MostLateFrames), direction});
+    static_assert(std::size(NamedControls) == NamedCount);
+    const Control control = Find(name);
+    const auto named = std::ranges::find(NamedControls, name, &NamedControl::name);
+    moves.push_back({control, down, frame + Lateness(MostLateFrames),
+                     static_cast<size_t>(named - std::begin(NamedControls))});
 }
 
 void Hands::UseGamepad(bool use) {
     moves.clear();
     if (gamepad) {
         // What was held on it is let go with it.
-        heldDirections[0] = heldDirections[1] = false;
+        std::ranges::fill(held, false);
     }
     gamepad.reset();
     if (use) {
@@ -60,11 +65,17 @@ void Hands::BeforeFrame() {
         } else {
             engine::SimulateKey(static_cast<engine::Key>(move.control.code), move.down);
         }
-        if (move.direction >= 0) {
-            heldDirections[move.direction] = move.down;
-        }
+        held[move.named] = move.down;
     }
     ++frame;
+}
+
+int Hands::LoneDirection() const {
+    const auto down = std::ranges::count(held, true);
+    if (down != 1) {
+        return -1;
+    }
+    return held[Left] ? 0 : held[Right] ? 1 : -1;
 }
 
 Control Hands::Find(std::string_view name) const {

@@ -23,16 +23,20 @@ public:
     /// Sends what is due. Call it before every frame.
     void BeforeFrame();
     /// Neither left nor right is down, as far as the game has been told.
-    bool IsWaiting() const { return !heldDirections[0] && !heldDirections[1]; }
+    bool IsWaiting() const { return !held[Left] && !held[Right]; }
+    /// 0 while left is the only control down, 1 while right is, else -1.
+    int LoneDirection() const;
 
 private:
     struct Move {
         engine::Control control;
         bool down;
         int64_t frame;
-        /// 0 for left, 1 for right, else none.
-        int direction;
+        /// Its place among the named controls.
+        size_t named;
     };
+
+    static constexpr size_t Left = 0, Right = 1, NamedCount = 8;
 
     engine::Control Find(std::string_view name) const;
     int Lateness(int most);
@@ -41,7 +45,8 @@ private:
     std::optional<engine::SimulatedGamepad> gamepad;
     std::deque<Move> moves;
     int64_t frame = 0;
-    bool heldDirections[2] = {};
+    /// By the named controls' order, which begins with left and right.
+    bool held[NamedCount] = {};
 };
 
 }  // namespace replay

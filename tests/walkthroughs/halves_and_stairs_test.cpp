@@ -84,6 +84,27 @@ TEST(HalvesAndStairs, AWayStaysShutToWhoeverSkipsItsMove) {
     support::PlayEachWithout(moves);
 }
 
+// A figure that missed the sill's pocket finds the sill back under the landing after its fall, and
+// the lift at the lever where it starts: one more ride and one more pull give it the same chance.
+TEST(HalvesAndStairs, TheSillOfLevel6_2ComesBackForAnotherTry) {
+    const std::string way = WayToTheDoor("Level6-2");
+    const size_t ride = way.find("# Set the lift off");
+    const size_t sill = way.find("# Off the landing");
+    support::Playtest game;
+    game.Play("start Level6-2" + way.substr(0, sill));
+    game.Play(R"(
+        hold right
+        until Player:x > -5
+        tap jump
+        until Player:x > -4.1
+        release right
+        until Player.IsStand == true
+        until Sill:x > 0.4)");
+    FallAndReturn(game);
+    game.Play(way.substr(ride, sill - ride));
+    game.Play(way.substr(sill));
+}
+
 TEST(HalvesAndStairs, TheRespawnOfLevel6_3BringsTheMirrorFigureAlong) {
     support::Playtest game;
     game.Play(R"(

@@ -50,20 +50,14 @@ TEST(HalvesAndStairs, AWayStaysShutToWhoeverSkipsItsMove) {
     const support::SkippedMove moves[] = {
         // Without the hop on the high floor its pocket stays a wall.
         {"Level6-1", "# A hop on the high floor", "hold right\nwait 1.5", "expect Player:x < -2.5"},
-        // Until the second lever lays it, the far side's climb ends a step short of the lamp, even
-        // for whoever crosses at the lift's foot before riding it.
-        {"Level6-2", "# Set the lift off",
-         "hold right\nuntil Player:x > -10.6\ntap jump\nuntil Player:x > -8.2\nrelease right\n"
-         "until Player.IsStand == true\nhold right\nuntil Player:x > -7.3\ntap jump\n"
-         "until Player:x > -4.4\nrelease right\nuntil Player.IsStand == true\n"
-         "hold right\nuntil Player:x > 1.6\ntap jump\nuntil Player:x > 5\nrelease right\n"
-         "until Player.IsStand == true\nhold right\nuntil Player:x > 6.2\ntap jump\n"
-         "until Player:x > 9.6\nrelease right\nuntil Player.IsStand == true\nhold left\n"
-         "until Player:x < 9.2\ntap jump\nuntil Player:x < 5.8\nrelease left\n"
-         "until Player.IsStand == true\nhold right\nuntil Player:x > 6.2\ntap jump\n"
-         "until Player:x > 9.6\nrelease right\nuntil Player.IsStand == true\nhold left\n"
-         "until Player:x < 9.2\ntap jump\nuntil Player:x < 6\nrelease left\nwait 1.5",
-         "expect Player:y < 11"},
+        // The sill's pocket lets the figure across only while it meets the line: whoever waits on
+        // the sill until it stops, or keeps running off the landing, is left on this side.
+        {"Level6-2", "# Off the landing",
+         "hold right\nuntil Player:x > -5\ntap jump\nuntil Player:x > -4.1\nrelease right\n"
+         "until Player.IsStand == true\nwait 3\nhold right\nwait 1.5",
+         "expect Player:x < 0"},
+        {"Level6-2", "# Off the landing", "hold right\nuntil Player:x > -5\ntap jump\nwait 2.5",
+         "expect Player:x < 0"},
         // Without the perch's second spark the mirror figure has no top of its tower to walk off,
         // and misses the spark below it.
         {"Level6-3", "# Up onto the perch again",
@@ -97,6 +91,27 @@ TEST(HalvesAndStairs, AWayStaysShutToWhoeverSkipsItsMove) {
          "expect Player:y < 11"},
     };
     support::PlayEachWithout(moves);
+}
+
+// A figure that missed the sill's pocket finds the sill back under the landing after its fall, and
+// the lift at the lever where it starts: one more ride and one more pull give it the same chance.
+TEST(HalvesAndStairs, TheSillOfLevel6_2ComesBackForAnotherTry) {
+    const std::string way = WayToTheDoor("Level6-2");
+    const size_t ride = way.find("# Set the lift off");
+    const size_t sill = way.find("# Off the landing");
+    support::Playtest game;
+    game.Play("start Level6-2" + way.substr(0, sill));
+    game.Play(R"(
+        hold right
+        until Player:x > -5
+        tap jump
+        until Player:x > -4.1
+        release right
+        until Player.IsStand == true
+        until Sill:x > 0.4)");
+    FallAndReturn(game);
+    game.Play(way.substr(ride, sill - ride));
+    game.Play(way.substr(sill));
 }
 
 TEST(HalvesAndStairs, TheRespawnOfLevel6_3BringsTheMirrorFigureAlong) {

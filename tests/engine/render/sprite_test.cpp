@@ -141,6 +141,41 @@ TEST_F(Sprites, FromAFileDrawnSmallerKeepOnlyTheLevelsThatAreRead) {
     EXPECT_THAT(At(1.5f, 0), IsAbout(0, 0, 255));
 }
 
+TEST_F(Sprites, FromAFileInShadesOfGreyKeepFewerChannelsAndLookTheSame) {
+    struct Case {
+        Pixel left, right;
+        std::size_t bytesPerPixel;
+    };
+    for (const auto& [left, right, bytesPerPixel] : std::vector<Case>{
+             {{255, 255, 255, 255}, {255, 255, 255, 64}, 1},
+             {{255, 255, 255, 255}, {128, 128, 128, 200}, 2},
+             {{255, 255, 255, 255}, {255, 128, 128, 255}, 4},
+         }) {
+        Bitmap pixels(40, 40, left);
+        pixels.Paste(Bitmap(20, 40, right), 20, 0);
+        const std::string name = fmt::format("Sprite/Shades{}", bytesPerPixel);
+        app.WriteAsset(name + ".png", pixels.EncodePng());
+        app.WriteAsset(name + ".svg", R"(<svg viewBox="0 0 400 400"/>)");
+        Show("");
+        const std::size_t before = The<Graphics>().TextureBytes();
+        Show(fmt::format("- {{name: Card, SpriteRenderer: {{Sprite: {}, Size: 4}}}}", name));
+        SCOPED_TRACE(bytesPerPixel);
+        // With a third more for the smaller levels.
+        EXPECT_EQ(The<Graphics>().TextureBytes() - before, 40 * 40 * bytesPerPixel * 4 / 3);
+        const auto over = [](int channel, int alpha) { return channel * alpha / 255; };
+        EXPECT_EQ(At(-1, 0), White);
+        EXPECT_THAT(At(1, 0), IsAbout(over(right.r, right.a), over(right.g, right.a),
+                                      over(right.b, right.a)));
+
+        // A colour painted into part of a grey picture keeps its colour.
+        const auto texture = app.Get<SpriteRenderer>("Card")->GetSprite()->texture;
+        texture->SetPixels(Bitmap(10, 10, Green), 0, 0);
+        Shoot();
+        EXPECT_EQ(At(-1.5f, 1.5f), Green);
+        EXPECT_EQ(At(-1, 0), White);
+    }
+}
+
 /// Sprite/NAME: a picture of 40 pixels square, clear but for a block of 16 by 8 whose top left
 /// corner is at (14, 10), red above blue, and one pixel of half-clear green just right of it.
 Bitmap WriteInked(support::TestApp& app, const std::string& name, std::string_view svgAttributes) {

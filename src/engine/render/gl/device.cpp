@@ -130,6 +130,13 @@ bool Device::Supports(const Shader& shader) {
     return ProgramFor(shader, {.textured = true}) != nullptr;
 }
 
+bool Device::ReadsMainTexture(const Shader& shader) {
+    const Program* program = ProgramFor(shader, {.textured = true});
+    return program && std::ranges::any_of(program->Uniforms(), [](const Program::Uniform& uniform) {
+               return uniform.name == "_MainTex";
+           });
+}
+
 std::size_t Device::TextureBytes() const {
     std::size_t bytes = 0;
     textures.ForEach([&bytes](const TextureObject& object) { bytes += object.Bytes(); });

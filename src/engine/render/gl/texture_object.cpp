@@ -78,26 +78,26 @@ void TextureObject::Bind(const Texture& texture, float drawnScale, bool isMain) 
     const int finest = FinestLevelRead(texture, drawnScale);
     const int nextLevel = isResized ? finest : std::min(finest, level);
     const Texture::Part part = PartToKeep(texture, nextLevel);
-    if (isResized || nextLevel != level || part != kept) {
+    const bool isReshaped = isResized || nextLevel != level || part != kept;
+    if (isReshaped || (isTarget && form != Form::Colour)) {
         width = texture.Width();
         height = texture.Height();
         level = nextLevel;
         kept = part;
-        const IVec2 size = KeptSize();
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
         rows = {0, height};
     }
     if (rows.begin < rows.end) {
         // A halved or trimmed picture is made again as a whole.
         const bool isWhole = level == 0 && kept == Texture::Part{{0, 0}, {width, height}};
-        Upload(texture, isWhole ? rows : Texture::Rows{0, height});
+        const bool isAll = !isWhole || rows.end - rows.begin == height;
+        Upload(texture, isAll ? Texture::Rows{0, height} : rows, !isAll);
         SetSampling(texture);
         texture.ForgetUploadedPixels();
     }
 }
 
 void TextureObject::BindAsTarget(const Texture& texture) {
+    isTarget = true;
     Bind(texture);
     const bool isNew = framebuffer == 0;
     if (isNew)
@@ -109,7 +109,8 @@ void TextureObject::BindAsTarget(const Texture& texture) {
 
 std::size_t TextureObject::Bytes() const {
     const IVec2 size = KeptSize();
-    const std::size_t base = sizeof(Pixel) * size.x * size.y;
+    const std::size_t channels = form == Form::White ? 1 : form == Form::Grey ? 2 : 4;
+    const std::size_t base = channels * size.x * size.y;
     // The levels of a chain add up to a third of the first.
     return isMipmapped ? base * 4 / 3 : base;
 }
@@ -136,7 +137,30 @@ IVec2 TextureObject::KeptSize() const {
     return glm::max((kept.max >> level) - (kept.min >> level), 1);
 }
 
-void TextureObject::Upload(const Texture& texture, Texture::Rows rows) {
+TextureObject::Form TextureObject::FormOf(const std::vector<Pixel>& pixels) {
+    Form form = Form::White;
+    for (const Pixel& pixel : pixels) {
+        if (pixel.r != pixel.g || pixel.g != pixel.b)
+            return Form::Colour;
+        if (pixel.r != pixel.a)
+            form = Form::Grey;
+    }
+    return form;
+}
+
+std::vector<std::uint8_t> TextureObject::Packed(const std::vector<Pixel>& pixels, Form form) {
+    std::vector<std::uint8_t> packed;
+    packed.reserve(pixels.size() * (form == Form::Grey ? 2 : 1));
+    for (const Pixel& pixel : pixels) {
+        packed.push_back(pixel.r);
+        if (form == Form::Grey)
+            packed.push_back(pixel.a);
+    }
+    return packed;
+}
+
+std::vector<Pixel> TextureObject::Prepare(const Texture& texture, Texture::Rows rows, int& lowest,
+                                          int& count) const {
     const Bitmap& bitmap = texture.Pixels();
     // The rows and columns of the bitmap that are uploaded.
     const int left = kept.min.x;
@@ -152,12 +176,49 @@ void TextureObject::Upload(const Texture& texture, Texture::Rows rows) {
         }
     }
     int shownWidth = columns;
-    int shownCount = shown;
+    count = shown;
     for (int i = 0; i < level; ++i)
-        flipped = Halved(flipped, shownWidth, shownCount);
-    const int lowest = ((height - bottom) >> level) - (kept.min.y >> level);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, lowest, shownWidth, shownCount, GL_RGBA, GL_UNSIGNED_BYTE,
-                    flipped.data());
+        flipped = Halved(flipped, shownWidth, count);
+    lowest = ((height - bottom) >> level) - (kept.min.y >> level);
+    return flipped;
+}
+
+void TextureObject::Allocate(Form newForm) {
+    form = newForm;
+    const IVec2 size = KeptSize();
+    const GLint internal = form == Form::White ? GL_R8 : form == Form::Grey ? GL_RG8 : GL_RGBA8;
+    const GLenum layout = form == Form::White ? GL_RED : form == Form::Grey ? GL_RG : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, 0, internal, size.x, size.y, 0, layout, GL_UNSIGNED_BYTE, nullptr);
+    const GLint alpha = form == Form::White ? GL_RED : form == Form::Grey ? GL_GREEN : GL_ALPHA;
+    const GLint swizzle[] = {GL_RED, form == Form::Colour ? GL_GREEN : GL_RED,
+                             form == Form::Colour ? GL_BLUE : GL_RED, alpha};
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, swizzle[0]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, swizzle[1]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, swizzle[2]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, swizzle[3]);
+}
+
+void TextureObject::Upload(const Texture& texture, Texture::Rows rows, bool isAllocated) {
+    int lowest = 0;
+    int count = 0;
+    std::vector<Pixel> pixels = Prepare(texture, rows, lowest, count);
+    const Form needed = isTarget ? Form::Colour : FormOf(pixels);
+    if (isAllocated && needed > form) {
+        // Rows in more channels than the rest: all are stored again in those.
+        rows = {0, height};
+        pixels = Prepare(texture, rows, lowest, count);
+        isAllocated = false;
+    }
+    if (!isAllocated)
+        Allocate(needed);
+    const int columns = count > 0 ? static_cast<int>(pixels.size()) / count : 0;
+    const std::vector<std::uint8_t> packed =
+        form == Form::Colour ? std::vector<std::uint8_t>{} : Packed(pixels, form);
+    const void* data =
+        form == Form::Colour ? static_cast<const void*>(pixels.data()) : packed.data();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const GLenum layout = form == Form::White ? GL_RED : form == Form::Grey ? GL_RG : GL_RGBA;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, lowest, columns, count, layout, GL_UNSIGNED_BYTE, data);
 }
 
 void TextureObject::SetSampling(const Texture& texture) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "engine/render/batcher.h"
 #include "engine/render/texture.h"
@@ -11,6 +12,8 @@ namespace engine::gl {
 /// that filtering leaves no dark fringes. A mipmapped texture that is only drawn smaller than its
 /// size starts its chain at the first level that sampling reads, and the finer ones are not kept.
 /// Where the picture is sampled only through the main texture, it keeps only the inked part.
+/// A picture in shades of grey keeps two channels, and one in white alone keeps one: the device
+/// reads the others from them, so that shaders see the same colours.
 class TextureObject {
 public:
     TextureObject();
@@ -32,10 +35,23 @@ public:
     Vec4 KeptUvs() const;
 
 private:
+    /// How the pixels are stored, from the fewest channels to the most.
+    enum class Form { White, Grey, Colour };
+
+    /// The fewest channels that hold these premultiplied pixels without loss.
+    static Form FormOf(const std::vector<Pixel>& pixels);
+    /// The pixels as the device takes them in `form`, which has fewer than four channels.
+    static std::vector<std::uint8_t> Packed(const std::vector<Pixel>& pixels, Form form);
+
     /// The part of `texture` to keep, at the level of detail `level`.
     Texture::Part PartToKeep(const Texture& texture, int level) const;
     IVec2 KeptSize() const;
-    void Upload(const Texture& texture, Texture::Rows rows);
+    /// The rows of the kept part, bottom first, premultiplied and halved to the level kept.
+    std::vector<Pixel> Prepare(const Texture& texture, Texture::Rows rows, int& lowest,
+                               int& count) const;
+    /// Gives the device storage in `form` for the kept part, at the level kept.
+    void Allocate(Form form);
+    void Upload(const Texture& texture, Texture::Rows rows, bool isAllocated);
     void SetSampling(const Texture& texture);
 
     unsigned name = 0;
@@ -48,6 +64,9 @@ private:
     /// How many times the picture on the device was halved from the texture's own.
     int level = 0;
     bool isMipmapped = false;
+    Form form = Form::Colour;
+    /// Drawn into by the device, which needs all four channels.
+    bool isTarget = false;
 };
 
 }  // namespace engine::gl

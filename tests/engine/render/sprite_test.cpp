@@ -135,10 +135,20 @@ TEST_F(Sprites, FromAFileDrawnSmallerKeepOnlyTheLevelsThatAreRead) {
     // Drawn at its size, it is read again from its file, whose pixels were freed.
     app.Get<SpriteRenderer>("Card")->SetSize({4, 4});
     Shoot();
-    // Four bytes a pixel, and a third more for the smaller levels.
-    EXPECT_EQ(The<Graphics>().TextureBytes() - halved, 40 * 40 * 16 / 3 - 20 * 20 * 16 / 3);
+    // Four bytes a pixel, and no smaller levels while all of it is drawn at one level.
+    EXPECT_EQ(The<Graphics>().TextureBytes() - halved, 40 * 40 * 4 - 20 * 20 * 4);
     EXPECT_THAT(At(-1.5f, 0), IsAbout(255, 0, 0));
     EXPECT_THAT(At(1.5f, 0), IsAbout(0, 0, 255));
+
+    // Drawn at two sizes at once, it keeps the levels that both read, a third more.
+    Show(R"(
+- {SpriteRenderer: {Sprite: Sprite/Halves, Size: 4}}
+- {at: [5, 0], SpriteRenderer: {Sprite: Sprite/Halves, Size: 1}}
+)");
+    EXPECT_EQ(The<Graphics>().TextureBytes() - halved, 40 * 40 * 16 / 3 - 20 * 20 * 4);
+    EXPECT_THAT(At(4.7f, 0), IsAbout(255, 0, 0));
+    EXPECT_THAT(At(5.3f, 0), IsAbout(0, 0, 255));
+    EXPECT_THAT(At(-1.5f, 0), IsAbout(255, 0, 0));
 }
 
 TEST_F(Sprites, FromAFileInShadesOfGreyKeepFewerChannelsAndLookTheSame) {
@@ -160,8 +170,7 @@ TEST_F(Sprites, FromAFileInShadesOfGreyKeepFewerChannelsAndLookTheSame) {
         const std::size_t before = The<Graphics>().TextureBytes();
         Show(fmt::format("- {{name: Card, SpriteRenderer: {{Sprite: {}, Size: 4}}}}", name));
         SCOPED_TRACE(bytesPerPixel);
-        // With a third more for the smaller levels.
-        EXPECT_EQ(The<Graphics>().TextureBytes() - before, 40 * 40 * bytesPerPixel * 4 / 3);
+        EXPECT_EQ(The<Graphics>().TextureBytes() - before, 40 * 40 * bytesPerPixel);
         const auto over = [](int channel, int alpha) { return channel * alpha / 255; };
         EXPECT_EQ(At(-1, 0), White);
         EXPECT_THAT(At(1, 0), IsAbout(over(right.r, right.a), over(right.g, right.a),
@@ -206,7 +215,7 @@ TEST_F(Sprites, FromAFileKeepOnlyTheirInkOnTheDeviceAndDrawItInItsPlace) {
     WriteInked(app, "Inked", "");
     Show("- {SpriteRenderer: {Sprite: Sprite/Inked, Size: 4}}");
     // Beside the picture that the screen is drawn into.
-    EXPECT_EQ(The<Graphics>().TextureBytes(), 200 * 100 * 4 + 28 * 20 * 16 / 3);
+    EXPECT_EQ(The<Graphics>().TextureBytes(), 200 * 100 * 4 + 28 * 20 * 4);
     // The block lies 1.4 to 3.0 units right of the corner and 1.0 to 1.8 below the top.
     EXPECT_EQ(At(-2 + 1.45f, 2 - 1.05f), Red);
     EXPECT_EQ(At(-2 + 2.95f, 2 - 1.75f), Blue);
@@ -261,7 +270,7 @@ TEST_F(Sprites, FromAFileLeaveTheDeviceAfterAWhileUnseenAndComeBackWhole) {
     EXPECT_EQ(The<Graphics>().TextureBytes(), shown) << "a moment unseen is not enough";
     for (int frame = 0; frame < 20; ++frame)
         Shoot();
-    EXPECT_EQ(The<Graphics>().TextureBytes(), shown - 40 * 40 * 16 / 3);
+    EXPECT_EQ(The<Graphics>().TextureBytes(), shown - 40 * 40 * 4);
 
     app.NodeAt("Card")->SetActive(true);
     Shoot();

@@ -199,7 +199,8 @@ void Device::DrawBatch(const Batcher::Batch& batch, const DrawSettings& settings
 
     program->Use();
     builtIns.SetFloat("_MaskInverted", paint.mask == MaskInteraction::VisibleOutsideMask);
-    SetUniforms(*program, material, settings.globals, {texture.get(), batch.drawnScale});
+    SetUniforms(*program, material, settings.globals,
+                {texture.get(), batch.drawnScale, batch.leastDrawnScale});
     SetBlend(batch.opaque && shader == plainShader.get() ? Shader::Blend::Replace
                                                          : shader->Blending());
     const std::uint32_t firstIndex = batch.firstIndex + skipped;
@@ -243,7 +244,11 @@ void Device::SetUniforms(const Program& program, const Material* material, const
             texture = white.get();
         glActiveTexture(GL_TEXTURE0 + unit);
         TextureObject& object = textures.For(*texture);
-        object.Bind(*texture, isMain ? main.drawnScale : Batcher::Unknown, isMain);
+        if (isMain) {
+            object.Bind(*texture, {main.drawnScale, main.leastDrawnScale}, true);
+        } else {
+            object.Bind(*texture);
+        }
         if (isMain)
             builtIns.SetVector("_MainTexArea", object.KeptUvs());
         glUniform1i(uniform.location, unit++);

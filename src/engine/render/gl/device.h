@@ -63,6 +63,7 @@ private:
     struct MainTexture {
         const Texture* texture = nullptr;
         float drawnScale = Batcher::Unknown;
+        float leastDrawnScale = Batcher::Unknown;
     };
 
     void Bind(const Target& target);

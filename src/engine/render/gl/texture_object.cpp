@@ -33,6 +33,16 @@ int FinestLevelRead(const Texture& texture, float drawnScale) {
     return std::min({level, CoarsestBase, static_cast<int>(std::log2(std::max(longest, 1)))});
 }
 
+/// Whether sampling at `leastScale` or larger reads no level coarser than `level`. MainTexture()
+/// biases the level of detail by -0.4, towards the sharper level; a margin is left for the
+/// rasteriser's approximations.
+bool ReadsNoLevelBeyond(int level, float leastScale) {
+    constexpr float Bias = 0.4f;
+    constexpr float Margin = 0.2f;
+    return leastScale > 0 && leastScale != Batcher::Unknown &&
+           -std::log2(leastScale) < static_cast<float>(level) + 0.5f + Bias - Margin;
+}
+
 /// Each pixel the mean of four, as the device makes the levels of a chain.
 std::vector<Pixel> Halved(const std::vector<Pixel>& pixels, int& width, int& height) {
     const int halfWidth = std::max(width / 2, 1);
@@ -70,15 +80,19 @@ TextureObject::~TextureObject() {
     glDeleteTextures(1, &name);
 }
 
-void TextureObject::Bind(const Texture& texture, float drawnScale, bool isMain) {
+void TextureObject::Bind(const Texture& texture, DrawnScales drawn, bool isMain) {
     glBindTexture(GL_TEXTURE_2D, name);
     isKeptWhole = isKeptWhole || !isMain;
     Texture::Rows rows = texture.TakeChangedRows();
     const bool isResized = width != texture.Width() || height != texture.Height();
-    const int finest = FinestLevelRead(texture, drawnScale);
+    const int finest = FinestLevelRead(texture, drawn.most);
     const int nextLevel = isResized ? finest : std::min(finest, level);
     const Texture::Part part = PartToKeep(texture, nextLevel);
-    const bool isReshaped = isResized || nextLevel != level || part != kept;
+    const bool wasChained = needsChain;
+    needsChain = needsChain || (texture.filter == Texture::Filter::Mipmapped &&
+                                !ReadsNoLevelBeyond(nextLevel, drawn.least));
+    const bool isReshaped = isResized || nextLevel != level || part != kept ||
+                            (needsChain && !wasChained && height > 0);
     if (isReshaped || (isTarget && form != Form::Colour)) {
         width = texture.Width();
         height = texture.Height();
@@ -224,7 +238,7 @@ void TextureObject::Upload(const Texture& texture, Texture::Rows rows, bool isAl
 void TextureObject::SetSampling(const Texture& texture) {
     const GLint near = texture.filter == Texture::Filter::Nearest ? GL_NEAREST : GL_LINEAR;
     GLint far = near;
-    isMipmapped = texture.filter == Texture::Filter::Mipmapped;
+    isMipmapped = texture.filter == Texture::Filter::Mipmapped && needsChain;
     if (isMipmapped) {
         glGenerateMipmap(GL_TEXTURE_2D);
         // Blending two levels would double the cost on a software rasteriser.

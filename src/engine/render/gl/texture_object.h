@@ -8,9 +8,17 @@
 
 namespace engine::gl {
 
+/// How many pixels of the target one of a texture's pixels covers, at the most and at the least;
+/// infinite where that is not known.
+struct DrawnScales {
+    float most = Batcher::Unknown;
+    float least = Batcher::Unknown;
+};
+
 /// The copy of a Texture on the graphics device: bottom row first, colours multiplied by alpha so
 /// that filtering leaves no dark fringes. A mipmapped texture that is only drawn smaller than its
-/// size starts its chain at the first level that sampling reads, and the finer ones are not kept.
+/// size starts its chain at the first level that sampling reads, and the finer ones are not kept;
+/// while it is drawn at scales that all read that one level, it keeps no chain at all.
 /// Where the picture is sampled only through the main texture, it keeps only the inked part.
 /// A picture in shades of grey keeps two channels, and one in white alone keeps one: the device
 /// reads the others from them, so that shaders see the same colours.
@@ -21,11 +29,10 @@ public:
     TextureObject(const TextureObject&) = delete;
     TextureObject& operator=(const TextureObject&) = delete;
 
-    /// Brings the copy up to date and binds it to the active texture unit. `drawnScale` is how many
-    /// pixels of the target one of the texture's pixels covers, at the most. `isMain`: shaders read
-    /// it through `MainTexture()`, which maps the texture's coordinates to the part that is kept.
-    /// Once it has been read otherwise, it is kept whole.
-    void Bind(const Texture& texture, float drawnScale = Batcher::Unknown, bool isMain = false);
+    /// Brings the copy up to date and binds it to the active texture unit, at the scales at which
+    /// it is drawn. `isMain`: shaders read it through `MainTexture()`, which maps the texture's
+    /// coordinates to the part that is kept. Once it has been read otherwise, it is kept whole.
+    void Bind(const Texture& texture, DrawnScales drawn = {}, bool isMain = false);
     /// Brings the copy up to date and makes it the target of drawing.
     void BindAsTarget(const Texture& texture);
 
@@ -64,6 +71,9 @@ private:
     /// How many times the picture on the device was halved from the texture's own.
     int level = 0;
     bool isMipmapped = false;
+    /// Whether a mipmapped texture has been drawn at scales that read more than one level. Until
+    /// then the device keeps the one level that is read, and no chain.
+    bool needsChain = false;
     Form form = Form::Colour;
     /// Drawn into by the device, which needs all four channels.
     bool isTarget = false;

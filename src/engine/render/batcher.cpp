@@ -273,11 +273,13 @@ std::uint32_t Batcher::AddVertices(const Paint& paint, const Affine& toWorld,
     const bool continues = !batches.empty() && batches.back().paint == paint &&
                            batches.back().clip == clip && batches.back().opaque == opaque;
     if (!continues) {
-        batches.push_back(
-            {paint, clip, opaque, drawnScale, static_cast<std::uint32_t>(allIndices.size())});
+        batches.push_back({paint, clip, opaque, drawnScale, drawnScale,
+                           static_cast<std::uint32_t>(allIndices.size())});
     }
-    batches.back().indexCount += indexCount;
-    batches.back().drawnScale = std::max(batches.back().drawnScale, drawnScale);
+    Batch& batch = batches.back();
+    batch.indexCount += indexCount;
+    batch.drawnScale = std::max(batch.drawnScale, drawnScale);
+    batch.leastDrawnScale = std::min(batch.leastDrawnScale, drawnScale);
     return first;
 }
 

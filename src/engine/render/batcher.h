@@ -59,6 +59,8 @@ public:
         /// Pixels of the view that one pixel of the paint's texture covers, at the most; infinite
         /// where that is not known. The device keeps no finer picture than this needs.
         float drawnScale = Unknown;
+        /// The same, at the least: with both known, the device need keep no coarser picture.
+        float leastDrawnScale = Unknown;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
     };

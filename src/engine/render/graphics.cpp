@@ -1,5 +1,7 @@
 #include "engine/render/graphics.h"
 
+#include <malloc.h>
+
 #include <optional>
 
 #include "engine/core/time.h"
@@ -21,7 +23,24 @@ struct Graphics::Context {
     std::optional<ScreenLink> link;
 };
 
-Graphics::Graphics() = default;
+namespace {
+
+/// The C library maps blocks above a threshold on their own, and gives them back to the system
+/// when they are freed; but each such block freed raises the threshold to its size. Then decoded
+/// pictures, whose pixels are freed once uploaded, and the driver's copies of pictures that have
+/// left the device, are taken from the heap, which keeps their pages when they are freed: a scene
+/// that plays an animation held ten megabytes more than it used. A fixed threshold keeps every
+/// block of a picture's size, from 256 by 256 pixels up, mapped on its own.
+void GiveFreedPicturesBack() {
+    constexpr int Threshold = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, Threshold);
+}
+
+}  // namespace
+
+Graphics::Graphics() {
+    GiveFreedPicturesBack();
+}
 
 Graphics::~Graphics() = default;
 

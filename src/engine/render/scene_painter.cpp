@@ -63,8 +63,8 @@ void ScenePainter::DrawCamera(Camera& camera, const ShaderReplacement& replaceme
         return;
     }
     const Color cleared = camera.Clears ? background : Color::Clear();
-    if (!seesAnything && passes.size() == 1) {
-        // Its picture would be the background alone, the same in every pixel.
+    if ((!seesAnything || !passes.front().readsPicture) && passes.size() == 1) {
+        // Its picture would be the background alone, the same in every pixel, or is not read.
         backgroundTarget.FitTexture({1, 1});
         device.Clear(backgroundTarget, cleared);
         DrawPass(passes.back(), backgroundTarget, output);
@@ -122,8 +122,10 @@ ScenePainter::Passes ScenePainter::PreparePasses(const Camera& camera) {
     for (const Ref<ImagePass>& pass : Running(camera.GetNode().GetComponents<ImagePass>())) {
         std::shared_ptr<Material> material;
         Guarded(pass.Get(), [&] { material = pass->PreparePass(); });
-        if (material && (!material->GetShader() || device.Supports(*material->GetShader()))) {
-            passes.push_back({std::move(material), pass->DraftReduction()});
+        const auto& shader = material ? material->GetShader() : nullptr;
+        if (material && (!shader || device.Supports(*shader))) {
+            const bool readsPicture = !shader || device.ReadsMainTexture(*shader);
+            passes.push_back({std::move(material), pass->DraftReduction(), readsPicture});
         }
     }
     return passes;

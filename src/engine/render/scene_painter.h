@@ -24,6 +24,7 @@ private:
     struct Pass {
         std::shared_ptr<Material> material;
         int draftReduction = 1;
+        bool readsPicture = true;  ///< the camera's, through its main texture
     };
     using Passes = std::vector<Pass>;
 
@@ -51,7 +52,8 @@ private:
     /// Image passes read one of these and write the other.
     std::array<gl::Target, 2> passTargets;
     bool arePassTargetsUsed = false;
-    /// The source of a camera's only pass where the camera sees nothing: one pixel of background.
+    /// The source of a camera's only pass where the camera sees nothing, or the pass does not read
+    /// what it sees: one pixel of background.
     gl::Target backgroundTarget;
     gl::Target draftTarget;
 };

@@ -75,6 +75,16 @@ TEST_F(Cameras, WithAnImagePassKeepNoScreenfulForItWhileTheySeeNothing) {
     EXPECT_LT(The<Graphics>().TextureBytes(), Screenful + 100);
 }
 
+TEST_F(Cameras, KeepNoScreenfulForAnImagePassThatDoesNotReadTheirPicture) {
+    Show(R"(- {SpriteRenderer: {Sprite: Sprite/Square, Color: "#00ff00"}})");
+    AddPass("vec4 Shade() { return vec4(uv.x, 0.0, 1.0, 1.0); }");
+    Shoot();
+    constexpr std::size_t Screenful = 200 * 100 * 4;
+    EXPECT_THAT(At(-9.9f, 0), IsAbout(0, 0, 255));
+    EXPECT_THAT(At(9.9f, 0), IsAbout(255, 0, 255));
+    EXPECT_LT(The<Graphics>().TextureBytes(), Screenful + 100);
+}
+
 TEST_F(Cameras, PaintTrailsIntoAGlobalTextureWithAReplacementShader) {
     app.WriteAsset("Material/Spot.yaml", "");
     app.WriteAsset("Material/Spot.frag",

@@ -135,10 +135,54 @@ TEST_F(Sprites, FromAFileDrawnSmallerKeepOnlyTheLevelsThatAreRead) {
     // Drawn at its size, it is read again from its file, whose pixels were freed.
     app.Get<SpriteRenderer>("Card")->SetSize({4, 4});
     Shoot();
-    // Four bytes a pixel, and a third more for the smaller levels.
-    EXPECT_EQ(The<Graphics>().TextureBytes() - halved, 40 * 40 * 16 / 3 - 20 * 20 * 16 / 3);
+    // Four bytes a pixel, and no smaller levels while all of it is drawn at one level.
+    EXPECT_EQ(The<Graphics>().TextureBytes() - halved, 40 * 40 * 4 - 20 * 20 * 4);
     EXPECT_THAT(At(-1.5f, 0), IsAbout(255, 0, 0));
     EXPECT_THAT(At(1.5f, 0), IsAbout(0, 0, 255));
+
+    // Drawn at two sizes at once, it keeps the levels that both read, a third more.
+    Show(R"(
+- {SpriteRenderer: {Sprite: Sprite/Halves, Size: 4}}
+- {at: [5, 0], SpriteRenderer: {Sprite: Sprite/Halves, Size: 1}}
+)");
+    EXPECT_EQ(The<Graphics>().TextureBytes() - halved, 40 * 40 * 16 / 3 - 20 * 20 * 4);
+    EXPECT_THAT(At(4.7f, 0), IsAbout(255, 0, 0));
+    EXPECT_THAT(At(5.3f, 0), IsAbout(0, 0, 255));
+    EXPECT_THAT(At(-1.5f, 0), IsAbout(255, 0, 0));
+}
+
+TEST_F(Sprites, FromAFileInShadesOfGreyKeepFewerChannelsAndLookTheSame) {
+    struct Case {
+        Pixel left, right;
+        std::size_t bytesPerPixel;
+    };
+    for (const auto& [left, right, bytesPerPixel] : std::vector<Case>{
+             {{255, 255, 255, 255}, {255, 255, 255, 64}, 1},
+             {{255, 255, 255, 255}, {128, 128, 128, 200}, 2},
+             {{255, 255, 255, 255}, {255, 128, 128, 255}, 4},
+         }) {
+        Bitmap pixels(40, 40, left);
+        pixels.Paste(Bitmap(20, 40, right), 20, 0);
+        const std::string name = fmt::format("Sprite/Shades{}", bytesPerPixel);
+        app.WriteAsset(name + ".png", pixels.EncodePng());
+        app.WriteAsset(name + ".svg", R"(<svg viewBox="0 0 400 400"/>)");
+        Show("");
+        const std::size_t before = The<Graphics>().TextureBytes();
+        Show(fmt::format("- {{name: Card, SpriteRenderer: {{Sprite: {}, Size: 4}}}}", name));
+        SCOPED_TRACE(bytesPerPixel);
+        EXPECT_EQ(The<Graphics>().TextureBytes() - before, 40 * 40 * bytesPerPixel);
+        const auto over = [](int channel, int alpha) { return channel * alpha / 255; };
+        EXPECT_EQ(At(-1, 0), White);
+        EXPECT_THAT(At(1, 0), IsAbout(over(right.r, right.a), over(right.g, right.a),
+                                      over(right.b, right.a)));
+
+        // A colour painted into part of a grey picture keeps its colour.
+        const auto texture = app.Get<SpriteRenderer>("Card")->GetSprite()->texture;
+        texture->SetPixels(Bitmap(10, 10, Green), 0, 0);
+        Shoot();
+        EXPECT_EQ(At(-1.5f, 1.5f), Green);
+        EXPECT_EQ(At(-1, 0), White);
+    }
 }
 
 /// Sprite/NAME: a picture of 40 pixels square, clear but for a block of 16 by 8 whose top left
@@ -171,7 +215,7 @@ TEST_F(Sprites, FromAFileKeepOnlyTheirInkOnTheDeviceAndDrawItInItsPlace) {
     WriteInked(app, "Inked", "");
     Show("- {SpriteRenderer: {Sprite: Sprite/Inked, Size: 4}}");
     // Beside the picture that the screen is drawn into.
-    EXPECT_EQ(The<Graphics>().TextureBytes(), 200 * 100 * 4 + 28 * 20 * 16 / 3);
+    EXPECT_EQ(The<Graphics>().TextureBytes(), 200 * 100 * 4 + 28 * 20 * 4);
     // The block lies 1.4 to 3.0 units right of the corner and 1.0 to 1.8 below the top.
     EXPECT_EQ(At(-2 + 1.45f, 2 - 1.05f), Red);
     EXPECT_EQ(At(-2 + 2.95f, 2 - 1.75f), Blue);
@@ -226,7 +270,7 @@ TEST_F(Sprites, FromAFileLeaveTheDeviceAfterAWhileUnseenAndComeBackWhole) {
     EXPECT_EQ(The<Graphics>().TextureBytes(), shown) << "a moment unseen is not enough";
     for (int frame = 0; frame < 20; ++frame)
         Shoot();
-    EXPECT_EQ(The<Graphics>().TextureBytes(), shown - 40 * 40 * 16 / 3);
+    EXPECT_EQ(The<Graphics>().TextureBytes(), shown - 40 * 40 * 4);
 
     app.NodeAt("Card")->SetActive(true);
     Shoot();

@@ -130,6 +130,13 @@ bool Device::Supports(const Shader& shader) {
     return ProgramFor(shader, {.textured = true}) != nullptr;
 }
 
+bool Device::ReadsMainTexture(const Shader& shader) {
+    const Program* program = ProgramFor(shader, {.textured = true});
+    return program && std::ranges::any_of(program->Uniforms(), [](const Program::Uniform& uniform) {
+               return uniform.name == "_MainTex";
+           });
+}
+
 std::size_t Device::TextureBytes() const {
     std::size_t bytes = 0;
     textures.ForEach([&bytes](const TextureObject& object) { bytes += object.Bytes(); });
@@ -192,7 +199,8 @@ void Device::DrawBatch(const Batcher::Batch& batch, const DrawSettings& settings
 
     program->Use();
     builtIns.SetFloat("_MaskInverted", paint.mask == MaskInteraction::VisibleOutsideMask);
-    SetUniforms(*program, material, settings.globals, {texture.get(), batch.drawnScale});
+    SetUniforms(*program, material, settings.globals,
+                {texture.get(), batch.drawnScale, batch.leastDrawnScale});
     SetBlend(batch.opaque && shader == plainShader.get() ? Shader::Blend::Replace
                                                          : shader->Blending());
     const std::uint32_t firstIndex = batch.firstIndex + skipped;
@@ -236,7 +244,11 @@ void Device::SetUniforms(const Program& program, const Material* material, const
             texture = white.get();
         glActiveTexture(GL_TEXTURE0 + unit);
         TextureObject& object = textures.For(*texture);
-        object.Bind(*texture, isMain ? main.drawnScale : Batcher::Unknown, isMain);
+        if (isMain) {
+            object.Bind(*texture, {main.drawnScale, main.leastDrawnScale}, true);
+        } else {
+            object.Bind(*texture);
+        }
         if (isMain)
             builtIns.SetVector("_MainTexArea", object.KeptUvs());
         glUniform1i(uniform.location, unit++);

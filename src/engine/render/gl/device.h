@@ -45,6 +45,8 @@ public:
 
     /// Whether the shader compiles; the first failure is logged.
     bool Supports(const Shader& shader);
+    /// Whether the shader, which compiles, samples its main texture.
+    bool ReadsMainTexture(const Shader& shader);
 
     /// Frees what belongs to textures and shaders that are gone, and to textures that were not
     /// drawn for a while and can be made again; resets the count of calls.
@@ -61,6 +63,7 @@ private:
     struct MainTexture {
         const Texture* texture = nullptr;
         float drawnScale = Batcher::Unknown;
+        float leastDrawnScale = Batcher::Unknown;
     };
 
     void Bind(const Target& target);

@@ -33,6 +33,16 @@ int FinestLevelRead(const Texture& texture, float drawnScale) {
     return std::min({level, CoarsestBase, static_cast<int>(std::log2(std::max(longest, 1)))});
 }
 
+/// Whether sampling at `leastScale` or larger reads no level coarser than `level`. MainTexture()
+/// biases the level of detail by -0.4, towards the sharper level; a margin is left for the
+/// rasteriser's approximations.
+bool ReadsNoLevelBeyond(int level, float leastScale) {
+    constexpr float Bias = 0.4f;
+    constexpr float Margin = 0.2f;
+    return leastScale > 0 && leastScale != Batcher::Unknown &&
+           -std::log2(leastScale) < static_cast<float>(level) + 0.5f + Bias - Margin;
+}
+
 /// Each pixel the mean of four, as the device makes the levels of a chain.
 std::vector<Pixel> Halved(const std::vector<Pixel>& pixels, int& width, int& height) {
     const int halfWidth = std::max(width / 2, 1);
@@ -70,34 +80,38 @@ TextureObject::~TextureObject() {
     glDeleteTextures(1, &name);
 }
 
-void TextureObject::Bind(const Texture& texture, float drawnScale, bool isMain) {
+void TextureObject::Bind(const Texture& texture, DrawnScales drawn, bool isMain) {
     glBindTexture(GL_TEXTURE_2D, name);
     isKeptWhole = isKeptWhole || !isMain;
     Texture::Rows rows = texture.TakeChangedRows();
     const bool isResized = width != texture.Width() || height != texture.Height();
-    const int finest = FinestLevelRead(texture, drawnScale);
+    const int finest = FinestLevelRead(texture, drawn.most);
     const int nextLevel = isResized ? finest : std::min(finest, level);
     const Texture::Part part = PartToKeep(texture, nextLevel);
-    if (isResized || nextLevel != level || part != kept) {
+    const bool wasChained = needsChain;
+    needsChain = needsChain || (texture.filter == Texture::Filter::Mipmapped &&
+                                !ReadsNoLevelBeyond(nextLevel, drawn.least));
+    const bool isReshaped = isResized || nextLevel != level || part != kept ||
+                            (needsChain && !wasChained && height > 0);
+    if (isReshaped || (isTarget && form != Form::Colour)) {
         width = texture.Width();
         height = texture.Height();
         level = nextLevel;
         kept = part;
-        const IVec2 size = KeptSize();
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
         rows = {0, height};
     }
     if (rows.begin < rows.end) {
         // A halved or trimmed picture is made again as a whole.
         const bool isWhole = level == 0 && kept == Texture::Part{{0, 0}, {width, height}};
-        Upload(texture, isWhole ? rows : Texture::Rows{0, height});
+        const bool isAll = !isWhole || rows.end - rows.begin == height;
+        Upload(texture, isAll ? Texture::Rows{0, height} : rows, !isAll);
         SetSampling(texture);
         texture.ForgetUploadedPixels();
     }
 }
 
 void TextureObject::BindAsTarget(const Texture& texture) {
+    isTarget = true;
     Bind(texture);
     const bool isNew = framebuffer == 0;
     if (isNew)
@@ -109,7 +123,8 @@ void TextureObject::BindAsTarget(const Texture& texture) {
 
 std::size_t TextureObject::Bytes() const {
     const IVec2 size = KeptSize();
-    const std::size_t base = sizeof(Pixel) * size.x * size.y;
+    const std::size_t channels = form == Form::White ? 1 : form == Form::Grey ? 2 : 4;
+    const std::size_t base = channels * size.x * size.y;
     // The levels of a chain add up to a third of the first.
     return isMipmapped ? base * 4 / 3 : base;
 }
@@ -136,7 +151,30 @@ IVec2 TextureObject::KeptSize() const {
     return glm::max((kept.max >> level) - (kept.min >> level), 1);
 }
 
-void TextureObject::Upload(const Texture& texture, Texture::Rows rows) {
+TextureObject::Form TextureObject::FormOf(const std::vector<Pixel>& pixels) {
+    Form form = Form::White;
+    for (const Pixel& pixel : pixels) {
+        if (pixel.r != pixel.g || pixel.g != pixel.b)
+            return Form::Colour;
+        if (pixel.r != pixel.a)
+            form = Form::Grey;
+    }
+    return form;
+}
+
+std::vector<std::uint8_t> TextureObject::Packed(const std::vector<Pixel>& pixels, Form form) {
+    std::vector<std::uint8_t> packed;
+    packed.reserve(pixels.size() * (form == Form::Grey ? 2 : 1));
+    for (const Pixel& pixel : pixels) {
+        packed.push_back(pixel.r);
+        if (form == Form::Grey)
+            packed.push_back(pixel.a);
+    }
+    return packed;
+}
+
+std::vector<Pixel> TextureObject::Prepare(const Texture& texture, Texture::Rows rows, int& lowest,
+                                          int& count) const {
     const Bitmap& bitmap = texture.Pixels();
     // The rows and columns of the bitmap that are uploaded.
     const int left = kept.min.x;
@@ -152,18 +190,55 @@ void TextureObject::Upload(const Texture& texture, Texture::Rows rows) {
         }
     }
     int shownWidth = columns;
-    int shownCount = shown;
+    count = shown;
     for (int i = 0; i < level; ++i)
-        flipped = Halved(flipped, shownWidth, shownCount);
-    const int lowest = ((height - bottom) >> level) - (kept.min.y >> level);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, lowest, shownWidth, shownCount, GL_RGBA, GL_UNSIGNED_BYTE,
-                    flipped.data());
+        flipped = Halved(flipped, shownWidth, count);
+    lowest = ((height - bottom) >> level) - (kept.min.y >> level);
+    return flipped;
+}
+
+void TextureObject::Allocate(Form newForm) {
+    form = newForm;
+    const IVec2 size = KeptSize();
+    const GLint internal = form == Form::White ? GL_R8 : form == Form::Grey ? GL_RG8 : GL_RGBA8;
+    const GLenum layout = form == Form::White ? GL_RED : form == Form::Grey ? GL_RG : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, 0, internal, size.x, size.y, 0, layout, GL_UNSIGNED_BYTE, nullptr);
+    const GLint alpha = form == Form::White ? GL_RED : form == Form::Grey ? GL_GREEN : GL_ALPHA;
+    const GLint swizzle[] = {GL_RED, form == Form::Colour ? GL_GREEN : GL_RED,
+                             form == Form::Colour ? GL_BLUE : GL_RED, alpha};
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, swizzle[0]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, swizzle[1]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, swizzle[2]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, swizzle[3]);
+}
+
+void TextureObject::Upload(const Texture& texture, Texture::Rows rows, bool isAllocated) {
+    int lowest = 0;
+    int count = 0;
+    std::vector<Pixel> pixels = Prepare(texture, rows, lowest, count);
+    const Form needed = isTarget ? Form::Colour : FormOf(pixels);
+    if (isAllocated && needed > form) {
+        // Rows in more channels than the rest: all are stored again in those.
+        rows = {0, height};
+        pixels = Prepare(texture, rows, lowest, count);
+        isAllocated = false;
+    }
+    if (!isAllocated)
+        Allocate(needed);
+    const int columns = count > 0 ? static_cast<int>(pixels.size()) / count : 0;
+    const std::vector<std::uint8_t> packed =
+        form == Form::Colour ? std::vector<std::uint8_t>{} : Packed(pixels, form);
+    const void* data =
+        form == Form::Colour ? static_cast<const void*>(pixels.data()) : packed.data();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const GLenum layout = form == Form::White ? GL_RED : form == Form::Grey ? GL_RG : GL_RGBA;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, lowest, columns, count, layout, GL_UNSIGNED_BYTE, data);
 }
 
 void TextureObject::SetSampling(const Texture& texture) {
     const GLint near = texture.filter == Texture::Filter::Nearest ? GL_NEAREST : GL_LINEAR;
     GLint far = near;
-    isMipmapped = texture.filter == Texture::Filter::Mipmapped;
+    isMipmapped = texture.filter == Texture::Filter::Mipmapped && needsChain;
     if (isMipmapped) {
         glGenerateMipmap(GL_TEXTURE_2D);
         // Blending two levels would double the cost on a software rasteriser.

@@ -1,16 +1,27 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "engine/render/batcher.h"
 #include "engine/render/texture.h"
 
 namespace engine::gl {
 
+/// How many pixels of the target one of a texture's pixels covers, at the most and at the least;
+/// infinite where that is not known.
+struct DrawnScales {
+    float most = Batcher::Unknown;
+    float least = Batcher::Unknown;
+};
+
 /// The copy of a Texture on the graphics device: bottom row first, colours multiplied by alpha so
 /// that filtering leaves no dark fringes. A mipmapped texture that is only drawn smaller than its
-/// size starts its chain at the first level that sampling reads, and the finer ones are not kept.
+/// size starts its chain at the first level that sampling reads, and the finer ones are not kept;
+/// while it is drawn at scales that all read that one level, it keeps no chain at all.
 /// Where the picture is sampled only through the main texture, it keeps only the inked part.
+/// A picture in shades of grey keeps two channels, and one in white alone keeps one: the device
+/// reads the others from them, so that shaders see the same colours.
 class TextureObject {
 public:
     TextureObject();
@@ -18,11 +29,10 @@ public:
     TextureObject(const TextureObject&) = delete;
     TextureObject& operator=(const TextureObject&) = delete;
 
-    /// Brings the copy up to date and binds it to the active texture unit. `drawnScale` is how many
-    /// pixels of the target one of the texture's pixels covers, at the most. `isMain`: shaders read
-    /// it through `MainTexture()`, which maps the texture's coordinates to the part that is kept.
-    /// Once it has been read otherwise, it is kept whole.
-    void Bind(const Texture& texture, float drawnScale = Batcher::Unknown, bool isMain = false);
+    /// Brings the copy up to date and binds it to the active texture unit, at the scales at which
+    /// it is drawn. `isMain`: shaders read it through `MainTexture()`, which maps the texture's
+    /// coordinates to the part that is kept. Once it has been read otherwise, it is kept whole.
+    void Bind(const Texture& texture, DrawnScales drawn = {}, bool isMain = false);
     /// Brings the copy up to date and makes it the target of drawing.
     void BindAsTarget(const Texture& texture);
 
@@ -32,10 +42,23 @@ public:
     Vec4 KeptUvs() const;
 
 private:
+    /// How the pixels are stored, from the fewest channels to the most.
+    enum class Form { White, Grey, Colour };
+
+    /// The fewest channels that hold these premultiplied pixels without loss.
+    static Form FormOf(const std::vector<Pixel>& pixels);
+    /// The pixels as the device takes them in `form`, which has fewer than four channels.
+    static std::vector<std::uint8_t> Packed(const std::vector<Pixel>& pixels, Form form);
+
     /// The part of `texture` to keep, at the level of detail `level`.
     Texture::Part PartToKeep(const Texture& texture, int level) const;
     IVec2 KeptSize() const;
-    void Upload(const Texture& texture, Texture::Rows rows);
+    /// The rows of the kept part, bottom first, premultiplied and halved to the level kept.
+    std::vector<Pixel> Prepare(const Texture& texture, Texture::Rows rows, int& lowest,
+                               int& count) const;
+    /// Gives the device storage in `form` for the kept part, at the level kept.
+    void Allocate(Form form);
+    void Upload(const Texture& texture, Texture::Rows rows, bool isAllocated);
     void SetSampling(const Texture& texture);
 
     unsigned name = 0;
@@ -48,6 +71,12 @@ private:
     /// How many times the picture on the device was halved from the texture's own.
     int level = 0;
     bool isMipmapped = false;
+    /// Whether a mipmapped texture has been drawn at scales that read more than one level. Until
+    /// then the device keeps the one level that is read, and no chain.
+    bool needsChain = false;
+    Form form = Form::Colour;
+    /// Drawn into by the device, which needs all four channels.
+    bool isTarget = false;
 };
 
 }  // namespace engine::gl

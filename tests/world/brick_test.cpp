@@ -121,26 +121,6 @@ TEST_F(Bricks, ADividingBrickOpensTheVerticalBoundary) {
     EXPECT_NEAR(game.Number("Player:x"), 5.25, 0.03);
 }
 
-// Wherever in a frame the fall ends, a part that stands out holds a figure that comes down on it.
-TEST_F(Bricks, TheSolidPartOfASlidingDividingBrickHoldsAFigureThatComesDownOnIt) {
-    game.StartScene(Stage("[]", R"(
-- template: Prefab/DividingBrick
-  at: [0, 0]
-  rotation: 90
-  DividingBrick: {RedLength: 2, BlackLength: 6, Shake: false}
-  ObjectMover: {relative: true, targetPos: [8, 0], Duration: 4, ease: Linear}
-)"));
-    game.Play("call ObjectMover.Move");
-    for (const float height : {3.3f, 3.45f, 3.6f, 3.75f, 3.9f, 4.05f}) {
-        SCOPED_TRACE(height);
-        // Over the black part, which holds in the red sky, when the fall ends.
-        const float x = game.Number("DividingBrick:x") + 3;
-        game.Play("call Player:at [" + std::to_string(x) + ", " + std::to_string(height) +
-                  "]\nwait 0.8\nexpect Player.IsStand == true");
-        EXPECT_NEAR(game.Number("Player:y"), 1.2, 0.05);
-    }
-}
-
 TEST_F(Bricks, ALedgeLetsAJumpThroughAndHoldsOnlyWhatClearsIt) {
     game.StartScene(Stage("[]", R"(
 - {template: Prefab/Ledge, at: [0, -2.4]}

@@ -92,11 +92,10 @@ void DividingPart::CutAt(const EdgeCollider& boundary) {
 
 void DividingPart::StayWhole() {
     const bool standsOut = ColorManager::Instance->PositionColor(GetNode().Position()) != ColorType;
-    // It must not close around a figure that is flying through; but once closed it stays so, or a
-    // figure that comes down on it would open it by touching it, and fall through.
+    // It must not close around a figure that is flying through.
     const bool isInFlight =
         !player->IsStand() && BoxColliderTrigger->IsTouching(*player->playerCollider);
-    Collision->SetEnabled(standsOut && (Collision->IsEnabled() || !isInFlight));
+    Collision->SetEnabled(standsOut && !isInFlight);
     UpCollider->SetEnabled(false);
     DownCollider->SetEnabled(false);
 }

@@ -1,7 +1,9 @@
 // A second of play in a real window, where the swap does not wait for the display: the processor
 // time that the desktop program uses in each second of wall time, the most memory it holds, and
 // the frames it drew, so that a game which fell behind its display does not look cheaper. The
-// desktop is large enough for the window to open at its own size.
+// desktop has the window's own size of 1280 x 720: the first start asks for full screen, which a
+// virtual display without a window manager leaves undone, and the game would then draw a larger
+// desktop's size into a window that stayed at 1280 x 720.
 
 #include <time.h>
 
@@ -24,8 +26,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto Stretch = 15s;
-constexpr int DesktopWidth = 1920;
-constexpr int DesktopHeight = 1080;
+constexpr int DesktopWidth = 1280;
+constexpr int DesktopHeight = 720;
 
 /// What the game logged of its frames as it ended.
 struct DrawnFrames {

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "app/frame_record.h"
 #include "app/game.h"
 #include "base/version.h"
 #include "engine/input/input.h"
@@ -34,8 +35,10 @@ void Play() {
     if constexpr (EMBERLINE_DEVELOPER) {
         engine::Instantiate("Prefab/LogConsole");
     }
+    const auto& frames = engine::App().GetServices().Emplace<app::FrameRecord>();
     game.Launch();
     engine::App().Run();
+    frames.Log();
 }
 
 int AnswerOption(std::string_view option) {

@@ -154,12 +154,15 @@ TEST(StartupTrouble, WithEveryServerSilentARealWindowSaysSoWithinTenSeconds) {
         base::ReplaceAll(service.Deployment().ToJson(), service.Url(), silent.Url());
     setenv("EMBERLINE_DEPLOYMENT", folder.Write("deployment.json", deployment).c_str(), true);
 
-    const auto launch = std::chrono::steady_clock::now();
     support::Process game({support::ProgramPath("emberline")});
+    // The wait is the game's from its request on; the start before that is the machine's, and a
+    // busy machine can stretch it by a second or more.
+    ASSERT_TRUE(silent.WaitForRequests("/v3/config", 1, std::chrono::seconds(30))) << game.Output();
+    const auto asked = std::chrono::steady_clock::now();
     const support::WindowDriver player(game);
     // The init's failure is what puts the message on the title.
     EXPECT_TRUE(game.AwaitOutput("ZRSDK init failed", std::chrono::seconds(10))) << game.Output();
-    EXPECT_LT(std::chrono::steady_clock::now() - launch, std::chrono::seconds(10));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(10));
     player.AskToClose();
     EXPECT_EQ(game.Wait(), 0) << game.Output();
     silent.Answer("*", "", 500);

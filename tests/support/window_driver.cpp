@@ -11,7 +11,7 @@ namespace support {
 
 using namespace std::chrono_literals;
 
-DesktopOfItsOwn::DesktopOfItsOwn() {
+DesktopOfItsOwn::DesktopOfItsOwn(int width, int height) : display(width, height) {
     setenv("XDG_DATA_HOME", home.Path().c_str(), true);
     setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null", true);
     setenv("ALSOFT_DRIVERS", "null", true);
@@ -44,8 +44,16 @@ bool WindowDriver::PassThePermissionScene() {
 
 bool WindowDriver::PassTheLoginCard() {
     AgreeToTheTerms();
-    // Beside the card, which a click on its buttons would cancel.
-    return RepeatUntilScene({"mousemove", "780", "300", "click", "1"}, "MainMenu");
+    // Beside the card, which a click on its buttons would cancel: near the window's right edge,
+    // halfway down, whatever size the window opened at.
+    const std::string geometry = Xdotool({"getwindowgeometry", "--shell", std::to_string(window)});
+    const auto valueOf = [&](const std::string& key) {
+        return std::stoi(geometry.substr(geometry.find(key + "=") + key.size() + 1));
+    };
+    return RepeatUntilScene({"mousemove", "--window", std::to_string(window),
+                             std::to_string(valueOf("WIDTH") * 39 / 40),
+                             std::to_string(valueOf("HEIGHT") / 2), "click", "1"},
+                            "MainMenu");
 }
 
 bool WindowDriver::StartTheFirstLevel() {

@@ -12,7 +12,7 @@ namespace support {
 /// A virtual display and a data folder of their own, away from the keyring and the speakers of
 /// whoever runs the programs.
 struct DesktopOfItsOwn {
-    DesktopOfItsOwn();
+    explicit DesktopOfItsOwn(int width = 800, int height = 600);
 
     VirtualDisplay display;
     TempFolder home;

@@ -1,8 +1,13 @@
 // A second of play in a real window, where the swap does not wait for the display: the processor
-// time that the desktop program uses in each second of wall time, and the most memory it holds.
+// time that the desktop program uses in each second of wall time, the most memory it holds, and
+// the frames it drew, so that a game which fell behind its display does not look cheaper. The
+// desktop has the window's own size of 1280 x 720: the first start asks for full screen, which a
+// virtual display without a window manager leaves undone, and the game would then draw a larger
+// desktop's size into a window that stayed at 1280 x 720.
 
 #include <time.h>
 
+#include <regex>
 #include <thread>
 
 #include "bench/bench.h"
@@ -21,31 +26,56 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto Stretch = 15s;
+constexpr int DesktopWidth = 1280;
+constexpr int DesktopHeight = 720;
+
+/// What the game logged of its frames as it ended.
+struct DrawnFrames {
+    double inAll = 0;
+    double lastScene = 0;
+};
+
+DrawnFrames FramesASecond(const std::string& log) {
+    static const std::regex line(
+        R"(Drew (\d+) frames in ([\d.]+) s, (\d+) of them in the ([\d.]+) s of)");
+    std::smatch match;
+    if (!std::regex_search(log, match, line)) {
+        throw std::runtime_error("the game did not log its frames:\n" + log);
+    }
+    return {std::stod(match[1]) / std::stod(match[2]), std::stod(match[3]) / std::stod(match[4])};
+}
+
+struct Stretched {
+    double cores = 0;
+    double seconds = 0;
+};
 
 /// Processor seconds for each second of wall time that `wait` takes.
-double CoresOver(const support::Process& game, const std::function<void()>& wait) {
+Stretched CoresOver(const support::Process& game, const std::function<void()>& wait) {
     const engine::Stopwatch stopwatch;
     const double before = game.ProcessorSeconds();
     wait();
-    return (game.ProcessorSeconds() - before) / stopwatch.Seconds();
+    return {(game.ProcessorSeconds() - before) / stopwatch.Seconds(), stopwatch.Seconds()};
 }
 
-void ReportRun(std::string_view what, double cores, support::Process& game,
-               support::WindowDriver& player) {
+/// Ends the game, and gives the frames a second that it logged.
+DrawnFrames EndRun(std::string_view what, Stretched measured, support::Process& game,
+                   support::WindowDriver& player) {
     player.AskToClose();
     if (game.Wait() != 0) {
         throw std::runtime_error("the game failed:\n" + game.Output());
     }
-    Report(fmt::format("{}: cores", what), cores, "", 0.5);
+    Report(fmt::format("{}: cores", what), measured.cores, "", 0.5);
     Report(fmt::format("{}: peak", what), game.PeakMebibytes(), "MiB", 150);
+    return FramesASecond(game.Output());
 }
 
 /// A third of the stretch on each of the permission scene, the login card and the main menu.
 void MeasureStartUp() {
-    const support::DesktopOfItsOwn desktop;
+    const support::DesktopOfItsOwn desktop(DesktopWidth, DesktopHeight);
     support::Process game({support::ProgramPath("emberline")});
     support::WindowDriver player(game);
-    const double cores = CoresOver(game, [&] {
+    const Stretched measured = CoresOver(game, [&] {
         std::this_thread::sleep_for(Stretch / 3);
         bool led = player.PassThePermissionScene();
         std::this_thread::sleep_for(Stretch / 3);
@@ -55,18 +85,25 @@ void MeasureStartUp() {
             throw std::runtime_error("the game did not reach its main menu:\n" + game.Output());
         }
     });
-    ReportRun("15 s of the start-up scenes", cores, game, player);
+    const std::string what = "15 s of the start-up scenes";
+    const DrawnFrames frames = EndRun(what, measured, game, player);
+    // Over the whole run, which is little longer than the stretch.
+    Report(fmt::format("{}: frames a second", what), frames.inAll, "");
+    // The input that leads through the scenes falls within it.
+    Report(fmt::format("{}: seconds measured", what), measured.seconds, "s");
 }
 
 void MeasureLevel() {
-    const support::DesktopOfItsOwn desktop;
+    const support::DesktopOfItsOwn desktop(DesktopWidth, DesktopHeight);
     support::Process game({support::ProgramPath("emberline")});
     support::WindowDriver player(game);
     if (!player.LeadToTheFirstLevel()) {
         throw std::runtime_error("the game did not reach the first level:\n" + game.Output());
     }
-    const double cores = CoresOver(game, [] { std::this_thread::sleep_for(Stretch); });
-    ReportRun("15 s of the first level", cores, game, player);
+    const Stretched measured = CoresOver(game, [] { std::this_thread::sleep_for(Stretch); });
+    const std::string what = "15 s of the first level";
+    const DrawnFrames frames = EndRun(what, measured, game, player);
+    Report(fmt::format("{}: frames a second", what), frames.lastScene, "");
 }
 
 double ProcessorSeconds() {
@@ -92,7 +129,7 @@ private:
 
 /// The floor beneath the rows above: a window that shows only its background.
 void MeasureEmptyFrames() {
-    const support::DesktopOfItsOwn desktop;
+    const support::DesktopOfItsOwn desktop(DesktopWidth, DesktopHeight);
     engine::Application app({.assetFolders = engine::AssetFolders(), .virtualTime = false});
     engine::The<engine::Graphics>().OpenWindow("Empty");
     engine::The<engine::Scenes>().CreateNode("Camera").AddComponent<engine::Camera>();

@@ -19,6 +19,12 @@ Application* current = nullptr;
 
 constexpr int MinimisedFrameRate = 20;
 
+/// Where the swap waits for the display, a display a little faster than the whole rate that it
+/// reports (60.05 Hz as 60) would now and then see a deadline slip past one of its refreshes,
+/// which shows a frame twice. Aimed this much early, the wait in the swap sets the beat instead;
+/// where the swap returns at once, the game draws 1 % more frames.
+constexpr double EarlyAim = 0.99;
+
 }  // namespace
 
 Application& App() {
@@ -131,7 +137,8 @@ void Application::RunPhases(Phase first, Phase last) {
 
 double Application::FrameInterval() {
     const int rate = targetFrameRate > 0 ? targetFrameRate : services.Get<Screen>().RefreshRate();
-    return paused ? 1.0 / std::min(rate, MinimisedFrameRate) : 1.0 / rate;
+    // The rate of a paused game is a ceiling, and no display is waiting for it.
+    return paused ? 1.0 / std::min(rate, MinimisedFrameRate) : EarlyAim / rate;
 }
 
 }  // namespace engine

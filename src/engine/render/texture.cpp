@@ -117,7 +117,9 @@ void Texture::SetPixels(const Bitmap& part, int x, int y) {
 }
 
 void Texture::Clear() {
-    MakePixels();
+    // A picture still to be made is dropped unmade: making it, a video's frame say, costs a
+    // decode only to be thrown away. The size stays that of the last picture made.
+    makePixels = nullptr;
     remake = nullptr;
     readsFile = false;
     inked.reset();

@@ -3,6 +3,7 @@
 #include <theora/theoradec.h>
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 namespace engine {
@@ -24,10 +25,28 @@ const unsigned char* Row(const th_img_plane& plane, int y) {
     return plane.data + static_cast<std::ptrdiff_t>(y) * plane.stride;
 }
 
+std::atomic<int> made = 0;
+std::atomic<int> live = 0;
+
 }  // namespace
 
 TheoraDecoder::TheoraDecoder(std::shared_ptr<const TheoraFile> source)
-    : file(std::move(source)), context(file->NewContext()) {}
+    : file(std::move(source)), context(file->NewContext()) {
+    ++made;
+    ++live;
+}
+
+TheoraDecoder::~TheoraDecoder() {
+    --live;
+}
+
+int TheoraDecoder::MadeCount() {
+    return made;
+}
+
+int TheoraDecoder::LiveCount() {
+    return live;
+}
 
 Bitmap TheoraDecoder::PictureAt(int frame) {
     MoveTo(frame);

@@ -11,6 +11,14 @@ namespace engine {
 class TheoraDecoder {
 public:
     explicit TheoraDecoder(std::shared_ptr<const TheoraFile> file);
+    ~TheoraDecoder();
+    TheoraDecoder(const TheoraDecoder&) = delete;
+    TheoraDecoder& operator=(const TheoraDecoder&) = delete;
+
+    /// How many were made since the program started, and how many live now: each holds a few
+    /// pictures of its clip's size, and a new one starts again from a keyframe.
+    static int MadeCount();
+    static int LiveCount();
 
     /// Throws on a damaged packet.
     Bitmap PictureAt(int frame);

@@ -65,7 +65,7 @@ void VideoPlayer::CompletePreparation() {
     if (RenderMode == VideoRenderMode::Material) {
         GetNode().GetComponent<Renderer>()->OwnMaterial().SetMainTexture(TargetTexture);
     }
-    Show(0);
+    Show(0, nullptr);
     OnPrepared.Raise();
 }
 
@@ -75,35 +75,48 @@ void VideoPlayer::Advance(double seconds) {
     const bool atEnd = position >= clip->Length();
     if (atEnd && Loops)
         position = std::fmod(position, clip->Length());
-    Show(std::min(static_cast<int>(position * file.FramesPerSecond()), file.FrameCount() - 1));
+    const int frame =
+        std::min(static_cast<int>(position * file.FramesPerSecond()), file.FrameCount() - 1);
 
-    if (atEnd && !Loops)
+    if (atEnd && !Loops) {
+        // The last picture is made after the player has let go of its decoder, so it takes the
+        // decoder along: a new one would start again from the keyframe before it.
+        std::shared_ptr<TheoraDecoder> last = decoder;
         Stop();
+        Show(frame, std::move(last));
+    } else {
+        Show(frame, nullptr);
+    }
     if (atEnd)
         OnEnd.Raise();
 }
 
-void VideoPlayer::Show(int frame) {
+void VideoPlayer::Show(int frame, std::shared_ptr<TheoraDecoder> last) {
     if (std::exchange(shownFrame, frame) == frame || !TargetTexture)
         return;
-    // The picture is decoded when it is drawn, and again if it is needed after its upload; by
-    // then the player may have stopped, and a decoder of its own finds it.
-    TargetTexture->SetPixelsLater(
-        [self = Ref(this), playing = std::weak_ptr(decoder), file = clip->File(), frame] {
-            try {
-                std::shared_ptr<TheoraDecoder> decoder = playing.lock();
-                if (!decoder)
-                    decoder = std::make_shared<TheoraDecoder>(file);
-                return decoder->PictureAt(frame);
-            } catch (const std::exception& error) {
-                // Listeners must not run in the middle of drawing.
-                App().Post([self, reason = std::string(error.what())] {
-                    if (self)
-                        self->Fail(reason);
-                });
-                return Bitmap(1, 1);
-            }
-        });
+    // The picture is decoded when it is drawn, and again if it is needed after its upload. A
+    // playing picture borrows the player's decoder; by the time it is needed again the player may
+    // have stopped, and a decoder of its own finds it. A last picture holds its decoder until it
+    // is first made, and no longer: the texture keeps this to make it again.
+    auto held = std::make_shared<std::shared_ptr<TheoraDecoder>>(std::move(last));
+    TargetTexture->SetPixelsLater([self = Ref(this), playing = std::weak_ptr(decoder),
+                                   held = std::move(held), file = clip->File(), frame] {
+        try {
+            std::shared_ptr<TheoraDecoder> decoder = std::exchange(*held, nullptr);
+            if (!decoder)
+                decoder = playing.lock();
+            if (!decoder)
+                decoder = std::make_shared<TheoraDecoder>(file);
+            return decoder->PictureAt(frame);
+        } catch (const std::exception& error) {
+            // Listeners must not run in the middle of drawing.
+            App().Post([self, reason = std::string(error.what())] {
+                if (self)
+                    self->Fail(reason);
+            });
+            return Bitmap(1, 1);
+        }
+    });
 }
 
 void VideoPlayer::Fail(const std::string& reason) {

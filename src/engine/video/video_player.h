@@ -58,7 +58,8 @@ public:
 private:
     void CompletePreparation();
     void Advance(double seconds);
-    void Show(int frame);
+    /// `last` is the decoder of a clip that has just ended, for its last picture.
+    void Show(int frame, std::shared_ptr<TheoraDecoder> last);
     void Fail(const std::string& reason);
 
     Asset<VideoClip> clip;

@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "engine/render/graphics.h"
 #include "engine/render/texture.h"
+#include "engine/video/theora_decoder.h"
 #include "support/engine/test_app.h"
 #include "support/source_folder.h"
 
@@ -79,6 +80,31 @@ TEST_F(VideoPlayerTest, IsDrawnInTimeAndStaysOnItsLastPicture) {
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(player->IsPlaying());
     EXPECT_THAT(Shown(), LooksLike(Green));
+}
+
+TEST_F(VideoPlayerTest, ALastPictureReachedInOneLongStepIsMadeByTheDecoderThatPlayed) {
+    const int made = TheoraDecoder::MadeCount();
+    player->Play();
+    app.Run(2.85);
+    // A step of a sixth of a second passes the start of the last picture and the end at once.
+    The<Time>().SetScale(10);
+    app.Step();
+    EXPECT_EQ(ends, 1);
+    EXPECT_THAT(The<Graphics>().Capture().At(640, 360), LooksLike(Green));
+    EXPECT_EQ(TheoraDecoder::MadeCount() - made, 1);
+    EXPECT_EQ(TheoraDecoder::LiveCount(), 0);
+}
+
+TEST_F(VideoPlayerTest, APreparedPictureThatIsClearedUnseenIsNeverDecoded) {
+    player->RenderMode = VideoRenderMode::RenderTexture;
+    player->Prepare();
+    app.Step();
+    const int made = TheoraDecoder::MadeCount();
+    player->TargetTexture->Clear();
+    app.Step();
+    EXPECT_EQ(TheoraDecoder::MadeCount(), made);
+    EXPECT_EQ(player->TargetTexture->Width(), 50);
+    EXPECT_EQ(player->TargetTexture->Pixels().Width(), 0);
 }
 
 TEST_F(VideoPlayerTest, LoopsAndStandsStillWhileTheGameIsPaused) {

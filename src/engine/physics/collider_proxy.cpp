@@ -1,6 +1,7 @@
 #include "engine/physics/collider_proxy.h"
 
 #include "engine/physics/body_proxy.h"
+#include "engine/physics/body_reach.h"
 #include "engine/physics/contact_rules.h"
 #include "engine/scene/scenes.h"
 
@@ -79,7 +80,7 @@ void ColliderProxy::Place() {
     fixturesNeedPose = true;
 }
 
-bool ColliderProxy::Sync(b2World& world, const ContactRules& rules) {
+bool ColliderProxy::Sync(b2World& world, const ContactRules& rules, const BodyReach& reach) {
     if (!Refresh() || owner->IsTrigger) {
         fixtures.reset();
         return false;
@@ -92,11 +93,16 @@ bool ColliderProxy::Sync(b2World& world, const ContactRules& rules) {
     const FixtureSet::Setup setup{body ? BodyProxy::Of(*body) : nullptr,
                                   std::max(UsableOrZero(owner->Friction), 0.f),
                                   Clamp01(UsableOrZero(owner->Bounce))};
+    bool isNew = false;
     if (!fixtures || fixtures->GetSetup() != setup) {
         fixtures.emplace(*this, world, setup, Layer());
         fixturesNeedShape = true;
+        isNew = true;
     }
     const bool changedLayer = fixtures->SetLayer(Layer());
+    if (!isNew && !body && IsBehind() && !reach.Meets(Joined(solverBounds, placed.Bounds()))) {
+        return changedLayer;
+    }
     if (fixturesNeedShape) {
         fixtures->SetShape(placed);
     } else if (fixturesNeedPose) {
@@ -104,6 +110,7 @@ bool ColliderProxy::Sync(b2World& world, const ContactRules& rules) {
     }
     fixturesNeedShape = false;
     fixturesNeedPose = false;
+    solverBounds = placed.Bounds();
     return changedLayer;
 }
 

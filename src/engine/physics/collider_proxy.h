@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class BodyReach;
 class ContactRules;
 
 class Scenes;
@@ -27,8 +28,12 @@ public:
     /// Brings Placed() up to date. False while the collider takes no part.
     bool Refresh();
     const PlacedShape& Placed() const { return placed; }
-    /// Brings the solver's copy up to date. True when the fixtures kept have changed layer.
-    bool Sync(b2World& world, const ContactRules& rules);
+    /// Brings the solver's copy up to date. True when the fixtures kept have changed layer. Ground
+    /// out of `reach` is left where the solver has it: moving its fixtures costs the broad phase
+    /// a search for each, and nothing could meet them there.
+    bool Sync(b2World& world, const ContactRules& rules, const BodyReach& reach);
+    /// Whether Sync has left the fixtures behind.
+    bool IsBehind() const { return fixturesNeedShape || fixturesNeedPose; }
 
     /// Notes how ground has moved since the last call, and returns whether it has.
     bool TakeMotion();
@@ -62,6 +67,8 @@ private:
     std::optional<FixtureSet> fixtures;
     bool fixturesNeedShape = false;
     bool fixturesNeedPose = false;
+    /// Where the fixtures are in the solver.
+    Rect solverBounds;
 
     std::optional<Mark> mark;
     std::optional<Affine> motion;

@@ -47,12 +47,20 @@ void Simulation::CatchUp() {
             body->Sync();
         }
     }
+    reach.Measure(bodies);
     std::vector<ColliderProxy*> moved;
     bool changedLayers = false;
     for (const auto& collider : colliders) {
-        changedLayers |= collider->Sync(world, rules);
+        changedLayers |= collider->Sync(world, rules, reach);
         if (collider->TakeMotion()) {
             moved.push_back(collider.get());
+        }
+    }
+    // A body may have gained fixtures, or new ones, just now.
+    reach.Measure(bodies);
+    for (const auto& collider : colliders) {
+        if (collider->IsBehind()) {
+            collider->Sync(world, rules, reach);
         }
     }
     // Only now have the colliders left the bodies that ended.
@@ -60,7 +68,7 @@ void Simulation::CatchUp() {
     if (changedLayers) {
         RefilterMovingBodies();
     }
-    CarryAndPushBodies(moved, world, rules);
+    CarryAndPushBodies(moved, world, rules, reach);
 }
 
 void Simulation::RefilterMovingBodies() {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/physics/body_proxy.h"
+#include "engine/physics/body_reach.h"
 #include "engine/physics/collider_proxy.h"
 #include "engine/physics/touch_list.h"
 
@@ -46,6 +47,7 @@ private:
     std::vector<std::unique_ptr<BodyProxy>> bodies;
     std::vector<std::unique_ptr<ColliderProxy>> colliders;
     uint32_t nextSerial = 0;
+    BodyReach reach;
     TouchList touches;
     TouchList touchesBefore;
 };

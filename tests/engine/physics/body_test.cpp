@@ -96,6 +96,26 @@ TEST_F(Bodies, ARiderIsNotCarriedThroughAWallNorTwiceNorByGroundPutElsewhere) {
     EXPECT_THAT(PositionOf("Figure"), IsNear(-2.25, 0.5, 0.03));
 }
 
+TEST_F(Bodies, GroundMovedFarFromEveryBodyIsMetWhereItIsNowAndNotWhereItWas) {
+    for (const float speed : {0.f, -90.f}) {
+        app.LoadScene(std::string(Figure) +
+                      "- {name: Ledge, at: [40, 0], EdgeCollider: {Points: [[-5, 0], [5, 0]]}}");
+        app.NodeAt("Figure")->SetY(20);
+        app.Step(2);
+        TweenX(app.NodeAt("Ledge"), 0, 0.5);
+        app.Run(0.6);
+        const auto figure = app.Get<RigidBody>("Figure");
+        figure->GravityScale = 1;
+        figure->Velocity = {0, speed};
+        app.Run(2);
+        EXPECT_THAT(PositionOf("Figure"), IsNear(0, 0.5, 0.03)) << speed;
+
+        app.NodeAt("Ledge")->SetX(40);
+        app.Run(0.5);
+        EXPECT_LT(PositionOf("Figure").y, -1) << speed;
+    }
+}
+
 TEST_F(Bodies, AFastThinWallPushesWhatIsInItsWay) {
     app.LoadScene(FigureOnPlatform + "- {name: Wall, EdgeCollider: {Points: [[-1, 0], [-1, 3]]}}");
     app.Step(2);

@@ -137,6 +137,13 @@ Ref<Node> Node::FindChild(std::string_view path) const {
     return nullptr;
 }
 
+void Node::SetTag(std::string value) {
+    if (value != tag) {
+        tag = std::move(value);
+        The<Scenes>().NoteTreeChange();
+    }
+}
+
 Node& Node::CreateChild(std::string childName) {
     Node& child = *children.emplace_back(new Node(std::move(childName)));
     child.parent = this;

@@ -47,20 +47,66 @@ Ref<Node> Scenes::FindByName(std::string_view name) {
 }
 
 Ref<Node> Scenes::FindByTag(std::string_view tag) {
-    Ref<Node> found;
-    Walk(Search::Active, [&](Node& node) { return node.Tag() == tag && (found = node); });
-    return found;
+    for (Node* node : NodesTagged(tag)) {
+        if (IsWalkedWhenActive(*node)) {
+            return *node;
+        }
+    }
+    return nullptr;
 }
 
 std::vector<Ref<Node>> Scenes::FindAllByTag(std::string_view tag) {
     std::vector<Ref<Node>> found;
-    Walk(Search::Active, [&](Node& node) {
-        if (node.Tag() == tag) {
-            found.emplace_back(node);
+    for (Node* node : NodesTagged(tag)) {
+        if (IsWalkedWhenActive(*node)) {
+            found.emplace_back(*node);
         }
-        return false;
-    });
+    }
     return found;
+}
+
+const std::vector<Node*>& Scenes::NodesTagged(std::string_view tag) {
+    if (std::exchange(versionOfTags, treeVersion) != treeVersion) {
+        tags.clear();
+        Walk(Search::All, [&](Node& node) {
+            if (!node.Tag().empty()) {
+                tags[node.Tag()].push_back(&node);
+            }
+            return false;
+        });
+    }
+    static const std::vector<Node*> none;
+    const auto found = tags.find(tag);
+    return found != tags.end() ? found->second : none;
+}
+
+const std::vector<Component*>& Scenes::ComponentsOfKind(std::type_index kind,
+                                                        bool (*isKind)(Component&)) {
+    if (std::exchange(versionOfKinds, treeVersion) != treeVersion) {
+        kinds.clear();
+    }
+    const auto [entry, isNew] = kinds.try_emplace(kind);
+    if (isNew) {
+        Walk(Search::All, [&](Node& node) {
+            for (int i = 0; i < node.ComponentCount(); ++i) {
+                if (isKind(node.ComponentAt(i))) {
+                    entry->second.push_back(&node.ComponentAt(i));
+                }
+            }
+            return false;
+        });
+    }
+    return entry->second;
+}
+
+bool Scenes::IsWalkedWhenActive(const Node& node) {
+    // A walk leaves out what lies below a node that is switched off, but starts at a root.
+    for (const Node* above = &node; above->parent != nullptr; above = above->parent) {
+        if (!above->active) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Scenes::SendMessage(std::string_view nodeName, std::string_view method, std::string text) {

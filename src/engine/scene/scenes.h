@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
+#include <typeindex>
 
 #include "engine/core/event.h"
 #include "engine/core/services.h"
@@ -56,9 +58,14 @@ public:
 
     template <typename T>
     std::vector<Ref<T>> FindComponents(Search search = Search::Active) {
-        std::vector<Ref<T>> found = persistent->GetComponentsInChildren<T>(search);
-        for (const Ref<T>& component : scene->GetComponentsInChildren<T>(search)) {
-            found.push_back(component);
+        const auto isKind = [](Component& component) {
+            return static_cast<bool>(Ref<Component>(component).As<T>());
+        };
+        std::vector<Ref<T>> found;
+        for (Component* component : ComponentsOfKind(typeid(T), isKind)) {
+            if (search == Search::All || IsWalkedWhenActive(component->GetNode())) {
+                found.push_back(Ref<Component>(*component).As<T>());
+            }
         }
         return found;
     }
@@ -102,6 +109,13 @@ private:
     /// Keeps the memory to the frame's end, since a call into the object may still be running.
     void Bury(std::unique_ptr<Object> object);
 
+    /// Every component of a kind, active or not, persistent ones first, each in scene order.
+    const std::vector<Component*>& ComponentsOfKind(std::type_index kind,
+                                                    bool (*isKind)(Component&));
+    /// Whether a walk over the active nodes comes to this one.
+    static bool IsWalkedWhenActive(const Node& node);
+    const std::vector<Node*>& NodesTagged(std::string_view tag);
+
     static std::unique_ptr<Node> MakeRoot(bool isActive);
     static void DestroyChildren(Node& root);
     void StartNewComponents();
@@ -119,6 +133,11 @@ private:
     uint64_t treeVersion = 1;
     uint64_t versionOfOrder = 0;
     std::vector<Component*> inSceneOrder;
+    // Searches look here instead of over the whole tree, which changes far less often.
+    uint64_t versionOfKinds = 0;
+    std::map<std::type_index, std::vector<Component*>> kinds;
+    uint64_t versionOfTags = 0;
+    std::map<std::string, std::vector<Node*>, std::less<>> tags;
     std::vector<Ref<Component>> unstarted;
     std::vector<Doomed> doomedNodes;
     std::vector<Ref<Component>> doomedComponents;

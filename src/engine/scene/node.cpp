@@ -57,7 +57,9 @@ std::string Node::Path() const {
 }
 
 void Node::SetActive(bool value) {
-    active = value;
+    if (std::exchange(active, value) != value) {
+        The<Scenes>().NoteActivityChange();
+    }
     RefreshActivity();
 }
 

@@ -47,28 +47,22 @@ Ref<Node> Scenes::FindByName(std::string_view name) {
 }
 
 Ref<Node> Scenes::FindByTag(std::string_view tag) {
-    for (Node* node : NodesTagged(tag)) {
-        if (IsWalkedWhenActive(*node)) {
-            return *node;
-        }
-    }
-    return nullptr;
+    const std::vector<Node*>& found = ActiveTagged(tag);
+    return found.empty() ? nullptr : Ref<Node>(*found.front());
 }
 
 std::vector<Ref<Node>> Scenes::FindAllByTag(std::string_view tag) {
     std::vector<Ref<Node>> found;
-    for (Node* node : NodesTagged(tag)) {
-        if (IsWalkedWhenActive(*node)) {
-            found.emplace_back(*node);
-        }
+    for (Node* node : ActiveTagged(tag)) {
+        found.emplace_back(*node);
     }
     return found;
 }
 
-const std::vector<Node*>& Scenes::NodesTagged(std::string_view tag) {
-    if (std::exchange(versionOfTags, treeVersion) != treeVersion) {
+const std::vector<Node*>& Scenes::ActiveTagged(std::string_view tag) {
+    if (std::exchange(versionOfTags, searchVersion) != searchVersion) {
         tags.clear();
-        Walk(Search::All, [&](Node& node) {
+        Walk(Search::Active, [&](Node& node) {
             if (!node.Tag().empty()) {
                 tags[node.Tag()].push_back(&node);
             }
@@ -80,14 +74,14 @@ const std::vector<Node*>& Scenes::NodesTagged(std::string_view tag) {
     return found != tags.end() ? found->second : none;
 }
 
-const std::vector<Component*>& Scenes::ComponentsOfKind(std::type_index kind,
-                                                        bool (*isKind)(Component&)) {
-    if (std::exchange(versionOfKinds, treeVersion) != treeVersion) {
+const std::vector<Component*>& Scenes::ActiveOfKind(std::type_index kind,
+                                                    bool (*isKind)(Component&)) {
+    if (std::exchange(versionOfKinds, searchVersion) != searchVersion) {
         kinds.clear();
     }
     const auto [entry, isNew] = kinds.try_emplace(kind);
     if (isNew) {
-        Walk(Search::All, [&](Node& node) {
+        Walk(Search::Active, [&](Node& node) {
             for (int i = 0; i < node.ComponentCount(); ++i) {
                 if (isKind(node.ComponentAt(i))) {
                     entry->second.push_back(&node.ComponentAt(i));
@@ -97,16 +91,6 @@ const std::vector<Component*>& Scenes::ComponentsOfKind(std::type_index kind,
         });
     }
     return entry->second;
-}
-
-bool Scenes::IsWalkedWhenActive(const Node& node) {
-    // A walk leaves out what lies below a node that is switched off, but starts at a root.
-    for (const Node* above = &node; above->parent != nullptr; above = above->parent) {
-        if (!above->active) {
-            return false;
-        }
-    }
-    return true;
 }
 
 void Scenes::SendMessage(std::string_view nodeName, std::string_view method, std::string text) {

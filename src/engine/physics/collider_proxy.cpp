@@ -100,17 +100,16 @@ bool ColliderProxy::Sync(b2World& world, const ContactRules& rules, const BodyRe
         isNew = true;
     }
     const bool changedLayer = fixtures->SetLayer(Layer());
-    if (!isNew && !body && IsBehind() && !reach.Meets(Joined(solverBounds, placed.Bounds()))) {
-        return changedLayer;
-    }
     if (fixturesNeedShape) {
+        if (!isNew && !body && !reach.Meets(Joined(fixtures->SolverBounds(), placed.Bounds()))) {
+            return changedLayer;
+        }
         fixtures->SetShape(placed);
+        fixturesNeedShape = false;
+        fixturesNeedPose = false;
     } else if (fixturesNeedPose) {
-        fixtures->MoveTo(placed.Pose());
+        fixturesNeedPose = !fixtures->MoveTo(placed.Pose(), body ? nullptr : &reach);
     }
-    fixturesNeedShape = false;
-    fixturesNeedPose = false;
-    solverBounds = placed.Bounds();
     return changedLayer;
 }
 

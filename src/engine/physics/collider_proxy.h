@@ -67,8 +67,6 @@ private:
     std::optional<FixtureSet> fixtures;
     bool fixturesNeedShape = false;
     bool fixturesNeedPose = false;
-    /// Where the fixtures are in the solver.
-    Rect solverBounds;
 
     std::optional<Mark> mark;
     std::optional<Affine> motion;

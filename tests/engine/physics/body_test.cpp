@@ -116,6 +116,28 @@ TEST_F(Bodies, GroundMovedFarFromEveryBodyIsMetWhereItIsNowAndNotWhereItWas) {
     }
 }
 
+TEST_F(Bodies, ALongOutlineThatMovedIsMetWhereItIsNowAlongAllItsLength) {
+    std::string points;
+    for (int x = -40; x <= 40; x += 2) {
+        points += fmt::format("{}[{}, 0]", points.empty() ? "" : ", ", x);
+    }
+    app.LoadScene(std::string(Figure) +
+                  fmt::format("- {{name: Ledge, EdgeCollider: {{Points: [{}]}}}}", points));
+    app.NodeAt("Figure")->SetX(-38);
+    app.Get<RigidBody>("Figure")->GravityScale = 1;
+    app.Step(2);
+    TweenY(app.NodeAt("Ledge"), 3, 0.5);
+    app.Run(1);
+    EXPECT_THAT(PositionOf("Figure"), IsNear(-38, 3.5, 0.03));
+
+    app.NodeAt("Figure")->SetPosition({38, 6});
+    app.Run(1);
+    EXPECT_THAT(PositionOf("Figure"), IsNear(38, 3.5, 0.03));
+    app.NodeAt("Figure")->SetPosition({0, 1.5});
+    app.Run(1);
+    EXPECT_LT(PositionOf("Figure").y, -5) << "nothing is left where the ledge was";
+}
+
 TEST_F(Bodies, AFastThinWallPushesWhatIsInItsWay) {
     app.LoadScene(FigureOnPlatform + "- {name: Wall, EdgeCollider: {Points: [[-1, 0], [-1, 3]]}}");
     app.Step(2);

@@ -1,5 +1,6 @@
 #include "engine/physics/collider_proxy.h"
 
+#include "engine/physics/body_lookup.h"
 #include "engine/physics/body_proxy.h"
 #include "engine/physics/body_reach.h"
 #include "engine/physics/contact_rules.h"
@@ -23,8 +24,8 @@ Affine RelativeTo(const b2Transform& pose, const Affine& matrix) {
 
 }  // namespace
 
-ColliderProxy::ColliderProxy(Collider& owner, uint32_t serial)
-    : owner(&owner), serial(serial), scenes(The<Scenes>()) {
+ColliderProxy::ColliderProxy(Collider& owner, uint32_t serial, BodyLookup& bodies)
+    : owner(&owner), serial(serial), scenes(The<Scenes>()), bodies(bodies) {
     owner.proxy = this;
 }
 
@@ -39,7 +40,7 @@ int ColliderProxy::Layer() const {
 
 const Ref<RigidBody>& ColliderProxy::Body() {
     if (std::exchange(treeVersion, scenes.TreeVersion()) != scenes.TreeVersion()) {
-        body = owner->GetNode().GetComponentInParent<RigidBody>();
+        body = bodies.Of(owner->GetNode());
         if (std::exchange(bodyId, body.Id()) != body.Id()) {
             matrixVersion = 0;  // the shape was placed relative to another node
         }

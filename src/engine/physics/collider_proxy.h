@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class BodyLookup;
 class BodyReach;
 class ContactRules;
 
@@ -14,7 +15,7 @@ class Scenes;
 /// needed, so that a collider which is switched off and on again between two steps costs nothing.
 class ColliderProxy {
 public:
-    ColliderProxy(Collider& owner, uint32_t serial);
+    ColliderProxy(Collider& owner, uint32_t serial, BodyLookup& bodies);
 
     /// The component has ended; the proxy waits to be swept away.
     void Orphan();
@@ -52,6 +53,7 @@ private:
     Collider* owner;
     uint32_t serial;
     const Scenes& scenes;
+    BodyLookup& bodies;
     Ref<RigidBody> body;
     /// Unlike `body`, tells an ended body from none.
     ObjectId bodyId;

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/moving_ground.h"
 #include "engine/physics/touch_events.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/value.h"
 
 namespace engine {
@@ -18,7 +19,9 @@ Vec2 ReadGravity(const Data* gravity) {
 }  // namespace
 
 Simulation::Simulation(const Data& settings)
-    : rules(settings.Find("apart")), world(ToBox2D(ReadGravity(settings.Find("gravity")))) {
+    : rules(settings.Find("apart")),
+      world(ToBox2D(ReadGravity(settings.Find("gravity")))),
+      bodyLookup(The<Scenes>()) {
     world.SetContactFilter(&rules);
     world.SetContactListener(&rules);
     // A sleeping body would not notice that its ground was moved or reshaped.
@@ -32,7 +35,7 @@ void Simulation::Add(RigidBody& body) {
 }
 
 void Simulation::Add(Collider& collider) {
-    colliders.push_back(std::make_unique<ColliderProxy>(collider, nextSerial++));
+    colliders.push_back(std::make_unique<ColliderProxy>(collider, nextSerial++, bodyLookup));
 }
 
 void Simulation::ReportEndOf(const Collider& collider) const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/physics/body_lookup.h"
 #include "engine/physics/body_proxy.h"
 #include "engine/physics/body_reach.h"
 #include "engine/physics/collider_proxy.h"
@@ -43,6 +44,7 @@ private:
     b2World world;
     /// Has no fixtures: moving it only asks the world to look for new contacts before its step.
     b2Body* newContactsFlag;
+    BodyLookup bodyLookup;
     // Colliders come second, so that their fixtures go before the bodies that hold them.
     std::vector<std::unique_ptr<BodyProxy>> bodies;
     std::vector<std::unique_ptr<ColliderProxy>> colliders;

@@ -138,6 +138,30 @@ TEST_F(Bodies, ALongOutlineThatMovedIsMetWhereItIsNowAlongAllItsLength) {
     EXPECT_LT(PositionOf("Figure").y, -5) << "nothing is left where the ledge was";
 }
 
+TEST_F(Bodies, AColliderBelongsToTheBodyOfWhateverNodeItIsBelowNow) {
+    app.LoadScene(R"(
+- {name: Holder, children: [{name: Rack}]}
+- {name: Crate, at: [0, 5], RigidBody: {GravityScale: 0}}
+- {name: Block, at: [3, 0], BoxCollider: {}})");
+    app.Step(2);
+    const auto block = app.Get<Collider>("Block");
+    app.NodeAt("Block")->SetParentKeepingPlace(app.NodeAt("Rack"));
+    app.Step(2);
+    EXPECT_FALSE(block->Body());
+
+    app.NodeAt("Rack")->SetParentKeepingPlace(app.NodeAt("Crate"));
+    app.Step(2);
+    EXPECT_EQ(block->Body(), app.Get<RigidBody>("Crate"));
+    app.Get<RigidBody>("Crate")->Velocity = {0, -2};
+    app.Run(0.5);
+    EXPECT_THAT(PositionOf("Block"), IsNear(3, -1, 0.01));
+
+    app.NodeAt("Rack")->SetParentKeepingPlace(app.NodeAt("Holder"));
+    app.Run(0.5);
+    EXPECT_FALSE(block->Body());
+    EXPECT_THAT(PositionOf("Block"), IsNear(3, -1, 0.01));
+}
+
 TEST_F(Bodies, AFastThinWallPushesWhatIsInItsWay) {
     app.LoadScene(FigureOnPlatform + "- {name: Wall, EdgeCollider: {Points: [[-1, 0], [-1, 3]]}}");
     app.Step(2);

@@ -13,15 +13,21 @@ std::shared_ptr<AudioClip> AudioClip::Load(const ResourceFile& file) {
 }
 
 float AudioClip::Length() const {
-    if (!length) {
+    ReadLength();
+    if (!fault.empty()) {
+        ReportFault(fault);
+    }
+    return length;
+}
+
+void AudioClip::ReadLength() const {
+    std::call_once(lengthRead, [this] {
         try {
             length = static_cast<float>(VorbisReader(file).Seconds());
         } catch (const std::exception& error) {
-            ReportFault(error.what());
-            length = 0;
+            fault = error.what();
         }
-    }
-    return *length;
+    });
 }
 
 void AudioClip::ReportFault(std::string_view reason) const {

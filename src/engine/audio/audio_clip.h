@@ -3,7 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
-#include <optional>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -25,6 +25,10 @@ public:
 
     /// In seconds. A file that cannot be read has length 0, and plays as silence.
     float Length() const;
+    /// Reads the length from the file now, unless that was done: it takes as long as a frame's
+    /// work, so a player of many clips reads them ahead, off the main thread. Safe on any thread;
+    /// a fault waits for Length to report it.
+    void ReadLength() const;
 
     /// Logs an error that names the file, the first time only. Safe on any thread.
     void ReportFault(std::string_view reason) const;
@@ -32,7 +36,9 @@ public:
 private:
     std::filesystem::path file;
     std::string name;
-    mutable std::optional<float> length;
+    mutable std::once_flag lengthRead;
+    mutable float length = 0;
+    mutable std::string fault;
     mutable std::atomic<bool> reported = false;
 };
 

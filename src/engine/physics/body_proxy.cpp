@@ -99,11 +99,13 @@ void BodyProxy::BeforeStep() {
 }
 
 void BodyProxy::AfterStep() {
+    lastTravel = 0;
     if (!Moves()) {
         return;
     }
     // Box2D cannot freeze an axis, so what the step did along one is taken back.
     const Vec2 reached = FromBox2D(body->GetPosition());
+    lastTravel = glm::length(reached - positionBeforeStep);
     const Vec2 position{owner->FreezeX ? positionBeforeStep.x : reached.x,
                         owner->FreezeY ? positionBeforeStep.y : reached.y};
     owner->Velocity = Freed(FromBox2D(body->GetLinearVelocity()));

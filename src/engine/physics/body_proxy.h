@@ -27,6 +27,8 @@ public:
     /// Whether the last Sync found that the node above had moved.
     bool MovedWithParent() const { return movedWithParent; }
     void NoteShapeChange() { massIsStale = true; }
+    /// How far the last step took the body.
+    float LastTravel() const { return lastTravel; }
     /// Moves the node and the body, along the axes that are not frozen.
     void Shift(Vec2 offset);
     void BeforeStep();
@@ -48,6 +50,7 @@ private:
     bool massIsStale = true;
     Vec2 positionBeforeStep{0};
     float angleBeforeStep = 0;
+    float lastTravel = 0;
 };
 
 }  // namespace engine

@@ -57,4 +57,14 @@ inline Rect BoundsOf(const b2Shape& shape, const b2Transform& pose) {
     return FromBox2D(box);
 }
 
+/// Of a body that has fixtures.
+inline Rect BoundsOf(const b2Body& body) {
+    const b2Fixture* fixture = body.GetFixtureList();
+    Rect bounds = BoundsOf(*fixture->GetShape(), body.GetTransform());
+    while ((fixture = fixture->GetNext())) {
+        bounds = Joined(bounds, BoundsOf(*fixture->GetShape(), body.GetTransform()));
+    }
+    return bounds;
+}
+
 }  // namespace engine

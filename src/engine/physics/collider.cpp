@@ -29,6 +29,11 @@ bool Collider::Contains(Vec2 worldPoint) const {
     return own && own->Placed().Contains(worldPoint);
 }
 
+bool Collider::OverlapsBox(Vec2 centre, Vec2 size) const {
+    const ColliderProxy* own = Present();
+    return own && IsUsable(centre) && own->Placed().Overlaps(PlacedShape::Box(centre, size));
+}
+
 Rect Collider::Bounds() const {
     const ColliderProxy* own = Present();
     return own ? own->Placed().Bounds() : Rect::Around(GetNode().ToWorld(offset), {0, 0});

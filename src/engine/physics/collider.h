@@ -25,6 +25,9 @@ public:
     /// off, or whose body is not simulated, touches and contains nothing.
     bool IsTouching(const Collider& other) const;
     bool Contains(Vec2 worldPoint) const;
+    /// Whether it meets an upright box, as Physics::OverlapBox would find it but whatever its
+    /// layer: that asks every collider.
+    bool OverlapsBox(Vec2 centre, Vec2 size) const;
     /// In the world.
     Rect Bounds() const;
 

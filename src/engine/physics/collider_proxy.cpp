@@ -1,6 +1,8 @@
 #include "engine/physics/collider_proxy.h"
 
+#include "engine/physics/body_lookup.h"
 #include "engine/physics/body_proxy.h"
+#include "engine/physics/body_reach.h"
 #include "engine/physics/contact_rules.h"
 #include "engine/scene/scenes.h"
 
@@ -22,8 +24,8 @@ Affine RelativeTo(const b2Transform& pose, const Affine& matrix) {
 
 }  // namespace
 
-ColliderProxy::ColliderProxy(Collider& owner, uint32_t serial)
-    : owner(&owner), serial(serial), scenes(The<Scenes>()) {
+ColliderProxy::ColliderProxy(Collider& owner, uint32_t serial, BodyLookup& bodies)
+    : owner(&owner), serial(serial), scenes(The<Scenes>()), bodies(bodies) {
     owner.proxy = this;
 }
 
@@ -38,7 +40,7 @@ int ColliderProxy::Layer() const {
 
 const Ref<RigidBody>& ColliderProxy::Body() {
     if (std::exchange(treeVersion, scenes.TreeVersion()) != scenes.TreeVersion()) {
-        body = owner->GetNode().GetComponentInParent<RigidBody>();
+        body = bodies.Of(owner->GetNode());
         if (std::exchange(bodyId, body.Id()) != body.Id()) {
             matrixVersion = 0;  // the shape was placed relative to another node
         }
@@ -79,7 +81,7 @@ void ColliderProxy::Place() {
     fixturesNeedPose = true;
 }
 
-bool ColliderProxy::Sync(b2World& world, const ContactRules& rules) {
+bool ColliderProxy::Sync(b2World& world, const ContactRules& rules, const BodyReach& reach) {
     if (!Refresh() || owner->IsTrigger) {
         fixtures.reset();
         return false;
@@ -92,18 +94,23 @@ bool ColliderProxy::Sync(b2World& world, const ContactRules& rules) {
     const FixtureSet::Setup setup{body ? BodyProxy::Of(*body) : nullptr,
                                   std::max(UsableOrZero(owner->Friction), 0.f),
                                   Clamp01(UsableOrZero(owner->Bounce))};
+    bool isNew = false;
     if (!fixtures || fixtures->GetSetup() != setup) {
         fixtures.emplace(*this, world, setup, Layer());
         fixturesNeedShape = true;
+        isNew = true;
     }
     const bool changedLayer = fixtures->SetLayer(Layer());
     if (fixturesNeedShape) {
+        if (!isNew && !body && !reach.Meets(Joined(fixtures->SolverBounds(), placed.Bounds()))) {
+            return changedLayer;
+        }
         fixtures->SetShape(placed);
+        fixturesNeedShape = false;
+        fixturesNeedPose = false;
     } else if (fixturesNeedPose) {
-        fixtures->MoveTo(placed.Pose());
+        fixturesNeedPose = !fixtures->MoveTo(placed.Pose(), body ? nullptr : &reach);
     }
-    fixturesNeedShape = false;
-    fixturesNeedPose = false;
     return changedLayer;
 }
 

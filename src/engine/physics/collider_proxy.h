@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class BodyLookup;
+class BodyReach;
 class ContactRules;
 
 class Scenes;
@@ -13,7 +15,7 @@ class Scenes;
 /// needed, so that a collider which is switched off and on again between two steps costs nothing.
 class ColliderProxy {
 public:
-    ColliderProxy(Collider& owner, uint32_t serial);
+    ColliderProxy(Collider& owner, uint32_t serial, BodyLookup& bodies);
 
     /// The component has ended; the proxy waits to be swept away.
     void Orphan();
@@ -27,8 +29,12 @@ public:
     /// Brings Placed() up to date. False while the collider takes no part.
     bool Refresh();
     const PlacedShape& Placed() const { return placed; }
-    /// Brings the solver's copy up to date. True when the fixtures kept have changed layer.
-    bool Sync(b2World& world, const ContactRules& rules);
+    /// Brings the solver's copy up to date. True when the fixtures kept have changed layer. Ground
+    /// out of `reach` is left where the solver has it: moving its fixtures costs the broad phase
+    /// a search for each, and nothing could meet them there.
+    bool Sync(b2World& world, const ContactRules& rules, const BodyReach& reach);
+    /// Whether Sync has left the fixtures behind.
+    bool IsBehind() const { return fixturesNeedShape || fixturesNeedPose; }
 
     /// Notes how ground has moved since the last call, and returns whether it has.
     bool TakeMotion();
@@ -47,6 +53,7 @@ private:
     Collider* owner;
     uint32_t serial;
     const Scenes& scenes;
+    BodyLookup& bodies;
     Ref<RigidBody> body;
     /// Unlike `body`, tells an ended body from none.
     ObjectId bodyId;

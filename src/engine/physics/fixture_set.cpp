@@ -1,13 +1,25 @@
 #include "engine/physics/fixture_set.h"
 
 #include "engine/physics/body_proxy.h"
+#include "engine/physics/body_reach.h"
 
 namespace engine {
+namespace {
+
+bool SamePose(const b2Transform& a, const b2Transform& b) {
+    return a.p == b.p && a.q.s == b.q.s && a.q.c == b.q.c;
+}
+
+}  // namespace
 
 FixtureSet::FixtureSet(ColliderProxy& owner, b2World& world, const Setup& setup, int layer)
-    : owner(owner), setup(setup), layer(layer) {
+    : owner(owner), world(world), setup(setup), layer(layer) {
     const b2BodyDef ground;
     body = setup.holder ? &setup.holder->Body() : world.CreateBody(&ground);
+    if (!setup.holder) {
+        groups.push_back(body);
+        groupBounds.emplace_back();
+    }
 }
 
 FixtureSet::~FixtureSet() {
@@ -15,7 +27,9 @@ FixtureSet::~FixtureSet() {
         Truncate(0);
         setup.holder->NoteShapeChange();
     } else {
-        body->GetWorld()->DestroyBody(body);
+        for (b2Body* group : groups) {
+            world.DestroyBody(group);
+        }
     }
 }
 
@@ -36,10 +50,15 @@ void FixtureSet::SetShape(const PlacedShape& placed) {
         body->SetTransform(b2Vec2(body->GetPosition()), body->GetAngle());
         setup.holder->NoteShapeChange();
     } else {
-        MoveTo(placed.Pose());
+        for (size_t group = 0; group < groups.size(); ++group) {
+            groups[group]->SetTransform(placed.Pose().p, placed.Pose().q.GetAngle());
+        }
     }
     for (size_t i = kept; i < pieces.size(); ++i) {
         Add(pieces[i]);
+    }
+    for (size_t group = 0; group < groups.size(); ++group) {
+        groupBounds[group] = GroupBounds(group, placed.Pose());
     }
 }
 
@@ -47,10 +66,29 @@ bool FixtureSet::SetLayer(int newLayer) {
     return std::exchange(layer, newLayer) != newLayer;
 }
 
-void FixtureSet::MoveTo(const b2Transform& pose) {
-    if (!setup.holder) {
-        body->SetTransform(pose.p, pose.q.GetAngle());
+bool FixtureSet::MoveTo(const b2Transform& pose, const BodyReach* reach) {
+    bool placedAll = true;
+    for (size_t group = 0; group < groups.size(); ++group) {
+        if (SamePose(groups[group]->GetTransform(), pose)) {
+            continue;
+        }
+        const Rect bounds = GroupBounds(group, pose);
+        if (reach && !reach->Meets(Joined(groupBounds[group], bounds))) {
+            placedAll = false;
+            continue;
+        }
+        groups[group]->SetTransform(pose.p, pose.q.GetAngle());
+        groupBounds[group] = bounds;
     }
+    return placedAll;
+}
+
+Rect FixtureSet::SolverBounds() const {
+    Rect bounds = groupBounds.empty() ? Rect{} : groupBounds.front();
+    for (const Rect& ofGroup : groupBounds) {
+        bounds = Joined(bounds, ofGroup);
+    }
+    return bounds;
 }
 
 bool FixtureSet::Overwrite(size_t index, const Piece& piece) {
@@ -69,13 +107,35 @@ void FixtureSet::Add(const Piece& piece) {
     definition.friction = setup.friction;
     definition.restitution = setup.bounce;
     definition.userData.pointer = reinterpret_cast<uintptr_t>(&owner);
-    fixtures.push_back(body->CreateFixture(&definition));
+    b2Body* holder = body;
+    if (!setup.holder) {
+        const size_t group = fixtures.size() / GroupSize;
+        if (group == groups.size()) {
+            const b2BodyDef ground;
+            groups.push_back(world.CreateBody(&ground));
+            groups.back()->SetTransform(body->GetPosition(), body->GetAngle());
+            groupBounds.push_back(groupBounds.front());
+        }
+        holder = groups[group];
+    }
+    fixtures.push_back(holder->CreateFixture(&definition));
 }
 
 void FixtureSet::Truncate(size_t count) {
     for (; fixtures.size() > count; fixtures.pop_back()) {
-        body->DestroyFixture(fixtures.back());
+        fixtures.back()->GetBody()->DestroyFixture(fixtures.back());
     }
+}
+
+Rect FixtureSet::GroupBounds(size_t group, const b2Transform& pose) const {
+    const size_t first = group * GroupSize;
+    const size_t end = std::min(fixtures.size(), first + GroupSize);
+    Rect bounds = Rect::Around(FromBox2D(pose.p), {0, 0});
+    for (size_t i = first; i < end; ++i) {
+        const Rect ofPiece = BoundsOf(*fixtures[i]->GetShape(), pose);
+        bounds = i == first ? ofPiece : Joined(bounds, ofPiece);
+    }
+    return bounds;
 }
 
 }  // namespace engine

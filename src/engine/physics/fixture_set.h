@@ -5,9 +5,11 @@
 namespace engine {
 
 class BodyProxy;
+class BodyReach;
 class ColliderProxy;
 
-/// A solid collider's pieces in the solver: on its RigidBody, or on a static body of their own.
+/// A solid collider's pieces in the solver: on its RigidBody, or on static bodies of their own, a
+/// few pieces to each, so that a long outline can move in the solver only where a body is near.
 class FixtureSet {
 public:
     /// What the fixtures are made with. When one of these changes, they are made anew.
@@ -32,18 +34,30 @@ public:
     /// contacts of the bodies that move must be judged anew (Simulation does it for all at once):
     /// ground meets only those, and that costs less than making the fixtures anew.
     bool SetLayer(int layer);
-    /// Fixtures on a RigidBody follow that instead.
-    void MoveTo(const b2Transform& pose);
+    /// Fixtures on a RigidBody follow that instead. Pieces out of `reach` are left where they
+    /// are: false then, and they wait for a later call.
+    bool MoveTo(const b2Transform& pose, const BodyReach* reach = nullptr);
+    /// Around the fixtures where the solver has them.
+    Rect SolverBounds() const;
 
 private:
+    /// Static bodies hold this many pieces each.
+    static constexpr size_t GroupSize = 8;
+
     bool Overwrite(size_t index, const Piece& piece);
     void Add(const Piece& piece);
     void Truncate(size_t count);
+    /// Around the group's pieces at `pose`.
+    Rect GroupBounds(size_t group, const b2Transform& pose) const;
 
     ColliderProxy& owner;
+    b2World& world;
     Setup setup;
     int layer;
+    /// The RigidBody's, or the first group's.
     b2Body* body;
+    std::vector<b2Body*> groups;
+    std::vector<Rect> groupBounds;
     std::vector<b2Fixture*> fixtures;
 };
 

@@ -42,15 +42,6 @@ std::vector<b2Fixture*> FixturesNear(const b2World& world, const Rect& area, boo
     return std::move(collector.found);
 }
 
-Rect BodyBounds(const b2Body& body) {
-    const b2Fixture* fixture = body.GetFixtureList();
-    Rect bounds = BoundsOf(*fixture->GetShape(), body.GetTransform());
-    while ((fixture = fixture->GetNext())) {
-        bounds = Joined(bounds, BoundsOf(*fixture->GetShape(), body.GetTransform()));
-    }
-    return bounds;
-}
-
 Vec2 ShiftAt(const ColliderProxy& ground, Vec2 point) {
     const Vec2 shift = ground.Displacement(point);
     return glm::length(shift) <= LongestShift ? shift : Vec2(0);
@@ -96,7 +87,7 @@ Vec2 Carriage(std::span<const Gap> gaps, Vec2 velocity) {
 }
 
 void CarryAndPush(BodyProxy& rider, const b2World& world, const ContactRules& rules) {
-    const Rect bounds = BodyBounds(rider.Body());
+    const Rect bounds = BoundsOf(rider.Body());
     const Vec2 foot{bounds.Centre().x, bounds.min.y};
     std::vector<Gap> gaps;
     for (b2Fixture* ground : FixturesNear(world, bounds, false)) {
@@ -117,9 +108,13 @@ void CarryAndPush(BodyProxy& rider, const b2World& world, const ContactRules& ru
 }  // namespace
 
 void CarryAndPushBodies(std::span<ColliderProxy* const> moved, const b2World& world,
-                        const ContactRules& rules) {
+                        const ContactRules& rules, const BodyReach& reach) {
     std::vector<BodyProxy*> riders;
     for (const ColliderProxy* ground : moved) {
+        // Spares a search of the broad phase, which would find no body there.
+        if (!reach.Meets(ground->Placed().Bounds())) {
+            continue;
+        }
         for (b2Fixture* fixture : FixturesNear(world, ground->Placed().Bounds(), true)) {
             BodyProxy* rider = BodyProxy::Of(*fixture->GetBody());
             // One that hangs below a moving node has come along already.

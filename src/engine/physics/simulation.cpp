@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/moving_ground.h"
 #include "engine/physics/touch_events.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/value.h"
 
 namespace engine {
@@ -18,7 +19,9 @@ Vec2 ReadGravity(const Data* gravity) {
 }  // namespace
 
 Simulation::Simulation(const Data& settings)
-    : rules(settings.Find("apart")), world(ToBox2D(ReadGravity(settings.Find("gravity")))) {
+    : rules(settings.Find("apart")),
+      world(ToBox2D(ReadGravity(settings.Find("gravity")))),
+      bodyLookup(The<Scenes>()) {
     world.SetContactFilter(&rules);
     world.SetContactListener(&rules);
     // A sleeping body would not notice that its ground was moved or reshaped.
@@ -32,7 +35,7 @@ void Simulation::Add(RigidBody& body) {
 }
 
 void Simulation::Add(Collider& collider) {
-    colliders.push_back(std::make_unique<ColliderProxy>(collider, nextSerial++));
+    colliders.push_back(std::make_unique<ColliderProxy>(collider, nextSerial++, bodyLookup));
 }
 
 void Simulation::ReportEndOf(const Collider& collider) const {
@@ -47,12 +50,20 @@ void Simulation::CatchUp() {
             body->Sync();
         }
     }
+    reach.Measure(bodies);
     std::vector<ColliderProxy*> moved;
     bool changedLayers = false;
     for (const auto& collider : colliders) {
-        changedLayers |= collider->Sync(world, rules);
+        changedLayers |= collider->Sync(world, rules, reach);
         if (collider->TakeMotion()) {
             moved.push_back(collider.get());
+        }
+    }
+    // A body may have gained fixtures, or new ones, just now.
+    reach.Measure(bodies);
+    for (const auto& collider : colliders) {
+        if (collider->IsBehind()) {
+            collider->Sync(world, rules, reach);
         }
     }
     // Only now have the colliders left the bodies that ended.
@@ -60,7 +71,7 @@ void Simulation::CatchUp() {
     if (changedLayers) {
         RefilterMovingBodies();
     }
-    CarryAndPushBodies(moved, world, rules);
+    CarryAndPushBodies(moved, world, rules, reach);
 }
 
 void Simulation::RefilterMovingBodies() {

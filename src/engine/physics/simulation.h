@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "engine/physics/body_lookup.h"
 #include "engine/physics/body_proxy.h"
+#include "engine/physics/body_reach.h"
 #include "engine/physics/collider_proxy.h"
 #include "engine/physics/touch_list.h"
 
@@ -42,10 +44,12 @@ private:
     b2World world;
     /// Has no fixtures: moving it only asks the world to look for new contacts before its step.
     b2Body* newContactsFlag;
+    BodyLookup bodyLookup;
     // Colliders come second, so that their fixtures go before the bodies that hold them.
     std::vector<std::unique_ptr<BodyProxy>> bodies;
     std::vector<std::unique_ptr<ColliderProxy>> colliders;
     uint32_t nextSerial = 0;
+    BodyReach reach;
     TouchList touches;
     TouchList touchesBefore;
 };

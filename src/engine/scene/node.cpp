@@ -57,7 +57,9 @@ std::string Node::Path() const {
 }
 
 void Node::SetActive(bool value) {
-    active = value;
+    if (std::exchange(active, value) != value) {
+        The<Scenes>().NoteActivityChange();
+    }
     RefreshActivity();
 }
 
@@ -135,6 +137,13 @@ Ref<Node> Node::FindChild(std::string_view path) const {
         }
     }
     return nullptr;
+}
+
+void Node::SetTag(std::string value) {
+    if (value != tag) {
+        tag = std::move(value);
+        The<Scenes>().NoteTreeChange();
+    }
 }
 
 Node& Node::CreateChild(std::string childName) {

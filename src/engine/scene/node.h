@@ -22,7 +22,7 @@ public:
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
     const std::string& Tag() const { return tag; }
-    void SetTag(std::string value) { tag = std::move(value); }
+    void SetTag(std::string value);
     int Layer() const { return layer; }
     void SetLayer(int value);
     /// "/Parent/Child".

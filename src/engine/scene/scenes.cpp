@@ -47,20 +47,50 @@ Ref<Node> Scenes::FindByName(std::string_view name) {
 }
 
 Ref<Node> Scenes::FindByTag(std::string_view tag) {
-    Ref<Node> found;
-    Walk(Search::Active, [&](Node& node) { return node.Tag() == tag && (found = node); });
-    return found;
+    const std::vector<Node*>& found = ActiveTagged(tag);
+    return found.empty() ? nullptr : Ref<Node>(*found.front());
 }
 
 std::vector<Ref<Node>> Scenes::FindAllByTag(std::string_view tag) {
     std::vector<Ref<Node>> found;
-    Walk(Search::Active, [&](Node& node) {
-        if (node.Tag() == tag) {
-            found.emplace_back(node);
-        }
-        return false;
-    });
+    for (Node* node : ActiveTagged(tag)) {
+        found.emplace_back(*node);
+    }
     return found;
+}
+
+const std::vector<Node*>& Scenes::ActiveTagged(std::string_view tag) {
+    if (std::exchange(versionOfTags, searchVersion) != searchVersion) {
+        tags.clear();
+        Walk(Search::Active, [&](Node& node) {
+            if (!node.Tag().empty()) {
+                tags[node.Tag()].push_back(&node);
+            }
+            return false;
+        });
+    }
+    static const std::vector<Node*> none;
+    const auto found = tags.find(tag);
+    return found != tags.end() ? found->second : none;
+}
+
+const std::vector<Component*>& Scenes::ActiveOfKind(std::type_index kind,
+                                                    bool (*isKind)(Component&)) {
+    if (std::exchange(versionOfKinds, searchVersion) != searchVersion) {
+        kinds.clear();
+    }
+    const auto [entry, isNew] = kinds.try_emplace(kind);
+    if (isNew) {
+        Walk(Search::Active, [&](Node& node) {
+            for (int i = 0; i < node.ComponentCount(); ++i) {
+                if (isKind(node.ComponentAt(i))) {
+                    entry->second.push_back(&node.ComponentAt(i));
+                }
+            }
+            return false;
+        });
+    }
+    return entry->second;
 }
 
 void Scenes::SendMessage(std::string_view nodeName, std::string_view method, std::string text) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
+#include <typeindex>
 
 #include "engine/core/event.h"
 #include "engine/core/services.h"
@@ -56,9 +58,19 @@ public:
 
     template <typename T>
     std::vector<Ref<T>> FindComponents(Search search = Search::Active) {
-        std::vector<Ref<T>> found = persistent->GetComponentsInChildren<T>(search);
-        for (const Ref<T>& component : scene->GetComponentsInChildren<T>(search)) {
-            found.push_back(component);
+        if (search == Search::All) {
+            std::vector<Ref<T>> found = persistent->GetComponentsInChildren<T>(search);
+            for (const Ref<T>& component : scene->GetComponentsInChildren<T>(search)) {
+                found.push_back(component);
+            }
+            return found;
+        }
+        const auto isKind = [](Component& component) {
+            return static_cast<bool>(Ref<Component>(component).As<T>());
+        };
+        std::vector<Ref<T>> found;
+        for (Component* component : ActiveOfKind(typeid(T), isKind)) {
+            found.push_back(Ref<Component>(*component).As<T>());
         }
         return found;
     }
@@ -95,12 +107,21 @@ private:
 
     Node& SceneRoot() { return *scene; }
     Node& PersistentRoot() { return *persistent; }
-    void NoteTreeChange() { ++treeVersion; }
+    void NoteTreeChange() {
+        ++treeVersion;
+        ++searchVersion;
+    }
+    void NoteActivityChange() { ++searchVersion; }
     void QueueStart(Component& component) { unstarted.emplace_back(component); }
     void DestroyAt(Node& node, float delay);
     void DestroyAtFrameEnd(Component& component) { doomedComponents.emplace_back(component); }
     /// Keeps the memory to the frame's end, since a call into the object may still be running.
     void Bury(std::unique_ptr<Object> object);
+
+    /// The components of a kind that a walk over the active nodes comes to, in its order.
+    const std::vector<Component*>& ActiveOfKind(std::type_index kind, bool (*isKind)(Component&));
+    /// The same for the nodes with that tag.
+    const std::vector<Node*>& ActiveTagged(std::string_view tag);
 
     static std::unique_ptr<Node> MakeRoot(bool isActive);
     static void DestroyChildren(Node& root);
@@ -119,6 +140,13 @@ private:
     uint64_t treeVersion = 1;
     uint64_t versionOfOrder = 0;
     std::vector<Component*> inSceneOrder;
+    // Searches look here instead of walking the tree, which changes far less often than it is
+    // searched. A node switched on or off changes what they find too.
+    uint64_t searchVersion = 1;
+    uint64_t versionOfKinds = 0;
+    std::map<std::type_index, std::vector<Component*>> kinds;
+    uint64_t versionOfTags = 0;
+    std::map<std::string, std::vector<Node*>, std::less<>> tags;
     std::vector<Ref<Component>> unstarted;
     std::vector<Doomed> doomedNodes;
     std::vector<Ref<Component>> doomedComponents;

@@ -34,4 +34,9 @@ private:
 /// Instantiates the template of that name, such as "Prefab/Brick"; throws when there is none.
 Ref<Node> Instantiate(std::string_view templateName, Ref<Node> parent = {});
 
+/// Loads the template of that name and every template that it names, however deep, so that
+/// making it while they are held reads no file: parsing takes longer than a frame's work. What is
+/// missing is left out.
+std::vector<Asset<Template>> LoadWithNamed(std::string_view templateName);
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "shell/audio/audio_manager.h"
 
 #include "base/log.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sound.h"
 #include "engine/scene/template.h"
@@ -17,6 +18,7 @@ using namespace engine;
 namespace {
 
 constexpr float ClearInterval = 2;  // real seconds
+constexpr size_t LengthReaders = 4;
 
 void ApplyVolumeFactor(const std::vector<AudioManager::Playing>& objects, float factor) {
     for (const auto& object : objects) {
@@ -216,9 +218,22 @@ void AudioManager::SetPerformance(bool value) {
 
 void AudioManager::LoadClips(bool forPerformance) {
     audioDictionary.clear();
-    for (const auto& clip : forPerformance ? ResourcesLoader::LoadPerformanceAdudioClips()
-                                           : ResourcesLoader::LoadNormalAudioClips()) {
+    std::vector<Asset<AudioClip>> clips = forPerformance
+                                              ? ResourcesLoader::LoadPerformanceAdudioClips()
+                                              : ResourcesLoader::LoadNormalAudioClips();
+    for (const auto& clip : clips) {
         audioDictionary.emplace(clip->Name(), clip);
+    }
+    // A sound's first play needs its length, and reading that from the file takes longer than
+    // the rest of a frame's work. A few readers share the clips, so that even the first sounds
+    // of a scene find theirs read.
+    lengthReaders.clear();
+    for (size_t reader = 0; reader < LengthReaders; ++reader) {
+        lengthReaders.push_back(std::async(std::launch::async, [clips, reader] {
+            for (size_t i = reader; i < clips.size(); i += LengthReaders) {
+                clips[i]->ReadLength();
+            }
+        }));
     }
 }
 

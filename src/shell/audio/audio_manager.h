@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <string>
 #include <string_view>
@@ -69,6 +70,7 @@ private:
 
     std::map<std::string, engine::Asset<engine::AudioClip>, std::less<>> audioDictionary;
     engine::Asset<engine::Template> AudioPlayerPrefab;
+    std::vector<std::future<void>> lengthReaders;
     bool performance = false;
     std::vector<Playing> sounds;
     std::vector<Playing> bgms;

@@ -1,6 +1,7 @@
 #include "shell/flow/choose_level_scene.h"
 
 #include "engine/scene/node_path.h"
+#include "engine/scene/template.h"
 #include "engine/scene/type_info.h"
 #include "shell/flow/game_manager.h"
 #include "shell/ui/base_panel.h"
@@ -21,10 +22,17 @@ constexpr Vec2 OutOfView{-14.7f, StartOfRoad.y};
 
 constexpr float ControlTipDelay = 0.5f;
 constexpr int ControlTipLayer = 1;
+constexpr std::string_view ControlTipPanel = "TipControlPanel";
 
 }  // namespace
 
 REGISTER_COMPONENT(ChooseLevelScene);
+
+void ChooseLevelScene::OnLoad() {
+    if (GameManager::Instance && !GameManager::Instance->ControlTip()) {
+        controlTipTemplates = LoadWithNamed("Panel/" + std::string(ControlTipPanel));
+    }
+}
 
 void ChooseLevelScene::OnStart() {
     player = world::Player::Find();
@@ -75,7 +83,7 @@ Routine ChooseLevelScene::WalkIn() {
 
 void ChooseLevelScene::ShowControlTip() {
     if (GameManager::Instance && !GameManager::Instance->ControlTip()) {
-        controlTip = PanelManager::Instance->LoadPanel("TipControlPanel", ControlTipLayer);
+        controlTip = PanelManager::Instance->LoadPanel(ControlTipPanel, ControlTipLayer);
     }
 }
 

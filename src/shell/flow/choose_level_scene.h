@@ -2,6 +2,10 @@
 
 #include "shell/prelude.h"
 
+namespace engine {
+class Template;
+}
+
 namespace world {
 class Player;
 }
@@ -15,6 +19,7 @@ class GameManager;
 /// until they have been confirmed once.
 class ChooseLevelScene final : public Component {
 public:
+    void OnLoad() override;
     void OnStart() override;
     void OnDestroy() override;
 
@@ -25,6 +30,8 @@ private:
 
     Ref<world::Player> player;
     Ref<BasePanel> controlTip;
+    /// Read with the scene, since the tip opens while the figure walks.
+    std::vector<Asset<Template>> controlTipTemplates;
 };
 
 }  // namespace shell

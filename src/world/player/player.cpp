@@ -84,8 +84,7 @@ bool Player::IsTagged(const Collider& collider) {
 }
 
 bool Player::BoxOverlaps(Vec2 centre, const Collider& collider, LayerMask layers) {
-    return std::ranges::any_of(The<Physics>().OverlapBox(centre, Size, layers),
-                               [&](const Ref<Collider>& found) { return found == &collider; });
+    return layers.Has(collider.GetNode().Layer()) && collider.OverlapsBox(centre, Size);
 }
 
 void Player::OnLoad() {

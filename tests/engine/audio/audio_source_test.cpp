@@ -3,13 +3,16 @@
 #include <gmock/gmock.h>
 
 #include <numbers>
+#include <thread>
 
 #include "base/files.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/mixer.h"
 #include "engine/audio/sound.h"
 #include "engine/audio/sound_recorder.h"
 #include "engine/audio/speakers.h"
 #include "engine/core/time.h"
+#include "engine/scene/resources.h"
 #include "support/engine/test_app.h"
 #include "support/source_folder.h"
 
@@ -116,6 +119,24 @@ TEST_F(AudioSourceTest, DamageInsideAClipIsReportedOnceAndEndsIt) {
         App().RunFrame(5);
     }
     EXPECT_THAT(app.log.TakeErrors(), ElementsAre(HasSubstr("Clip.ogg")));
+}
+
+TEST_F(AudioSourceTest, ALengthReadAheadIsKeptAndItsFaultWaitsToBeReportedOnce) {
+    app.WriteAsset("Tone.ogg", tone);
+    app.WriteAsset("Noise.ogg", tone.substr(0, 100));
+    const Asset<AudioClip> clip = The<Resources>().Load<AudioClip>("Tone");
+    const Asset<AudioClip> noise = The<Resources>().Load<AudioClip>("Noise");
+    std::thread([&] {
+        clip->ReadLength();
+        noise->ReadLength();
+    }).join();
+    EXPECT_THAT(app.log.TakeErrors(), ElementsAre());
+
+    std::filesystem::remove(clip->File());
+    EXPECT_NEAR(clip->Length(), 1, 0.001);
+    EXPECT_EQ(noise->Length(), 0);
+    EXPECT_EQ(noise->Length(), 0);
+    EXPECT_THAT(app.log.TakeErrors(), ElementsAre(HasSubstr("Noise.ogg")));
 }
 
 TEST(SpeakersTest, TheFeederTakesAVoiceAndLetsGoOfItWhenItStops) {

@@ -96,6 +96,72 @@ TEST_F(Bodies, ARiderIsNotCarriedThroughAWallNorTwiceNorByGroundPutElsewhere) {
     EXPECT_THAT(PositionOf("Figure"), IsNear(-2.25, 0.5, 0.03));
 }
 
+TEST_F(Bodies, GroundMovedFarFromEveryBodyIsMetWhereItIsNowAndNotWhereItWas) {
+    for (const float speed : {0.f, -90.f}) {
+        app.LoadScene(std::string(Figure) +
+                      "- {name: Ledge, at: [40, 0], EdgeCollider: {Points: [[-5, 0], [5, 0]]}}");
+        app.NodeAt("Figure")->SetY(20);
+        app.Step(2);
+        TweenX(app.NodeAt("Ledge"), 0, 0.5);
+        app.Run(0.6);
+        const auto figure = app.Get<RigidBody>("Figure");
+        figure->GravityScale = 1;
+        figure->Velocity = {0, speed};
+        app.Run(2);
+        EXPECT_THAT(PositionOf("Figure"), IsNear(0, 0.5, 0.03)) << speed;
+
+        app.NodeAt("Ledge")->SetX(40);
+        app.Run(0.5);
+        EXPECT_LT(PositionOf("Figure").y, -1) << speed;
+    }
+}
+
+TEST_F(Bodies, ALongOutlineThatMovedIsMetWhereItIsNowAlongAllItsLength) {
+    std::string points;
+    for (int x = -40; x <= 40; x += 2) {
+        points += fmt::format("{}[{}, 0]", points.empty() ? "" : ", ", x);
+    }
+    app.LoadScene(std::string(Figure) +
+                  fmt::format("- {{name: Ledge, EdgeCollider: {{Points: [{}]}}}}", points));
+    app.NodeAt("Figure")->SetX(-38);
+    app.Get<RigidBody>("Figure")->GravityScale = 1;
+    app.Step(2);
+    TweenY(app.NodeAt("Ledge"), 3, 0.5);
+    app.Run(1);
+    EXPECT_THAT(PositionOf("Figure"), IsNear(-38, 3.5, 0.03));
+
+    app.NodeAt("Figure")->SetPosition({38, 6});
+    app.Run(1);
+    EXPECT_THAT(PositionOf("Figure"), IsNear(38, 3.5, 0.03));
+    app.NodeAt("Figure")->SetPosition({0, 1.5});
+    app.Run(1);
+    EXPECT_LT(PositionOf("Figure").y, -5) << "nothing is left where the ledge was";
+}
+
+TEST_F(Bodies, AColliderBelongsToTheBodyOfWhateverNodeItIsBelowNow) {
+    app.LoadScene(R"(
+- {name: Holder, children: [{name: Rack}]}
+- {name: Crate, at: [0, 5], RigidBody: {GravityScale: 0}}
+- {name: Block, at: [3, 0], BoxCollider: {}})");
+    app.Step(2);
+    const auto block = app.Get<Collider>("Block");
+    app.NodeAt("Block")->SetParentKeepingPlace(app.NodeAt("Rack"));
+    app.Step(2);
+    EXPECT_FALSE(block->Body());
+
+    app.NodeAt("Rack")->SetParentKeepingPlace(app.NodeAt("Crate"));
+    app.Step(2);
+    EXPECT_EQ(block->Body(), app.Get<RigidBody>("Crate"));
+    app.Get<RigidBody>("Crate")->Velocity = {0, -2};
+    app.Run(0.5);
+    EXPECT_THAT(PositionOf("Block"), IsNear(3, -1, 0.01));
+
+    app.NodeAt("Rack")->SetParentKeepingPlace(app.NodeAt("Holder"));
+    app.Run(0.5);
+    EXPECT_FALSE(block->Body());
+    EXPECT_THAT(PositionOf("Block"), IsNear(3, -1, 0.01));
+}
+
 TEST_F(Bodies, AFastThinWallPushesWhatIsInItsWay) {
     app.LoadScene(FigureOnPlatform + "- {name: Wall, EdgeCollider: {Points: [[-1, 0], [-1, 3]]}}");
     app.Step(2);

@@ -55,6 +55,8 @@ TEST_F(Queries, SeeChangesAtOnce) {
     const auto hook = app.Get<Collider>("Hook");
     EXPECT_THAT(physics.OverlapPoint({2.5, -1.5}), ElementsAre(hook));
     EXPECT_THAT(physics.OverlapBox({1, -1.5}, {1, 0.5}), IsEmpty()) << "the hook's hollow";
+    EXPECT_FALSE(hook->OverlapsBox({1, -1.5}, {1, 0.5}));
+    EXPECT_TRUE(hook->OverlapsBox({1, -1.5}, {1, 1.2}));
 
     hook->GetNode().SetLocalScale({-2, 1});
     EXPECT_FALSE(hook->Contains({2.5, -1.5}));
@@ -66,6 +68,7 @@ TEST_F(Queries, SeeChangesAtOnce) {
 
     hook->SetEnabled(false);
     EXPECT_THAT(physics.OverlapBox({0, -3}, {2, 2}), IsEmpty());
+    EXPECT_FALSE(hook->OverlapsBox({0, -3}, {2, 2}));
 }
 
 TEST_F(Queries, AConcaveOutlineCoversItsInsideAndNoMore) {

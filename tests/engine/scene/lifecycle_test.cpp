@@ -11,6 +11,14 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+const Node& NodeOf(const Ref<Node>& node) {
+    return *node;
+}
+
+const Node& NodeOf(const Ref<Probe>& probe) {
+    return probe->GetNode();
+}
+
 TEST(Lifecycle, CallbacksComeInSceneOrderAndASleepingNodeIsCreatedWhenItWakes) {
     support::TestApp app;
     app.LoadScene(R"(
@@ -117,6 +125,46 @@ TEST(Lifecycle, NamedMessagesReachOperationsWithTheTextUntouched) {
     The<Scenes>().SendMessage("A", "Missing", "");
     EXPECT_THAT(TakeCalls(), ElementsAre("A.{\"a\": [1"));
     EXPECT_THAT(app.log.TakeErrors(), ElementsAre(HasSubstr("Missing")));
+}
+
+TEST(Lifecycle, SearchesByTagAndByKindSeeEveryChangeAtOnce) {
+    support::TestApp app;
+    app.LoadScene(R"(
+- {name: A, tag: Lamp, Probe: }
+- {name: Off, tag: Lamp, active: false, Probe: }
+- {name: B, children: [{name: C, tag: Lamp, Probe: }]})");
+    Scenes& scenes = The<Scenes>();
+    const auto names = [](const auto& found) {
+        std::string list;
+        for (const auto& each : found) {
+            list += (list.empty() ? "" : " ") + NodeOf(each).Name();
+        }
+        return list;
+    };
+    const auto lamps = [&] { return names(scenes.FindAllByTag("Lamp")); };
+    const auto probes = [&](Search search) { return names(scenes.FindComponents<Probe>(search)); };
+    EXPECT_EQ(lamps(), "A C");
+    EXPECT_EQ(probes(Search::Active), "A C");
+    EXPECT_EQ(probes(Search::All), "A Off C");
+
+    app.NodeAt("B")->SetActive(false);
+    app.NodeAt("Off")->SetActive(true);
+    EXPECT_EQ(lamps(), "A Off");
+    EXPECT_EQ(probes(Search::Active), "A Off");
+
+    app.NodeAt("A")->SetTag("Bulb");
+    EXPECT_EQ(lamps(), "Off");
+    EXPECT_EQ(scenes.FindByTag("Bulb"), app.NodeAt("A"));
+
+    app.NodeAt("A")->AddComponent<Probe>();
+    scenes.CreateNode("D").SetTag("Lamp");
+    EXPECT_EQ(probes(Search::Active), "A A Off");
+    EXPECT_EQ(lamps(), "Off D");
+
+    app.NodeAt("Off")->Destroy();
+    app.Step();
+    EXPECT_EQ(lamps(), "D");
+    EXPECT_EQ(probes(Search::All), "A A C");
 }
 
 TEST(Transform, ComposesThroughAMirroredParent) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/node_path.h"
 #include "engine/scene/probe.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/scene/type_info.h"
@@ -135,6 +137,31 @@ TEST(SceneFile, ATemplateThatContainsItselfIsRefused) {
     app.WriteAsset("Prefab/Loop.yaml", "children: [{template: Prefab/Loop}]");
     app.LoadScene("[{template: Prefab/Loop}]");
     EXPECT_THAT(app.log.TakeErrors(), ElementsAre(HasSubstr("contains itself")));
+}
+
+TEST(SceneFile, TemplatesHeldWithThoseTheyNameAreMadeWithoutReadingAFile) {
+    support::TestApp app;
+    app.WriteAsset("Prefab/Room.yaml",
+                   "children: [{name: Shelf, children: [{template: Prefab/Lamp}]}]");
+    app.WriteAsset("Prefab/Lamp.yaml", "children: [{template: Prefab/Bulb}]");
+    app.WriteAsset("Prefab/Bulb.yaml", "Probe: {sum: 3}");
+    app.WriteAsset("Prefab/Loop.yaml",
+                   "children: [{template: Prefab/Loop}, {template: Prefab/Absent}]");
+    app.LoadScene("[]");
+
+    const std::vector<Asset<Template>> held = LoadWithNamed("Prefab/Room");
+    EXPECT_EQ(held.size(), 3);
+    for (const char* name : {"Prefab/Room", "Prefab/Lamp", "Prefab/Bulb"}) {
+        std::filesystem::remove(The<Resources>().Find(name, ".yaml")->path);
+    }
+    const Ref<Node> room = Instantiate("Prefab/Room");
+    const Ref<Node> bulb = FindNode("./Shelf/Lamp/Bulb", room);
+    ASSERT_TRUE(bulb);
+    EXPECT_EQ(bulb->GetComponent<Probe>()->sum, 3);
+
+    EXPECT_EQ(LoadWithNamed("Prefab/Loop").size(), 1);
+    EXPECT_THAT(LoadWithNamed("Prefab/Absent"), ElementsAre());
+    EXPECT_THAT(app.log.TakeErrors(), ElementsAre());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The pistons of Level2-1, the rings and the last stair of Level2-2, and the two ways into
-// Level3-2: with its opening, and without.
+// The ferry and the pistons of Level2-1, the rings and the last stair of Level2-2, and the two ways
+// into Level3-2: with its opening, and without.
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -39,6 +39,22 @@ TEST(SparksAndCircling, EachJumpOnTheWaveOfLevel2_1HasRoomAllAlongATenthOfASecon
             EXPECT_NO_THROW(game.Play("start Level2-1" + shifted));
         }
     }
+}
+
+// Each gate of Level2-1's ferry sweeps off a figure that misses its move, and a jump on the spot,
+// which is the move at the last gate, drops a figure at the red one behind the ferry.
+TEST(SparksAndCircling, TheFerryOfLevel2_1DropsAFigureThatMissesAMoveAtAGate) {
+    constexpr std::string_view fell = "until Player.isDeath == true within 4";
+    const support::SkippedMove moves[] = {
+        // Standing still on the red half, into the red gate.
+        {"Level2-1", "until Ferry:x > 23\n", "", std::string(fell)},
+        // A jump on the spot there instead of the hop forward.
+        {"Level2-1", "hold right\ntap jump\nuntil Player.IsStand == true\nuntil Player:x > 28.4",
+         "tap jump", std::string(fell)},
+        // Standing still on the black half, into the second black gate.
+        {"Level2-1", "until Ferry:x > 26.9\n", "", std::string(fell)},
+    };
+    support::PlayEachWithout(moves);
 }
 
 // A ring that is still turning ignores the next signal, and one lost turn leaves the row in a state

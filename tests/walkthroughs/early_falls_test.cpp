@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(, EarlyFalls,
                                          Level{"Level1-2", {"30", "63", "93.4"}},
                                          Level{"Level2-1", {"16.3", "39.3", "54.2"}},
                                          Level{"Level2-2", {"10.4", "51.5", "71.6"}},
-                                         Level{"Level3-1", {"14", "34.4", "48.1", "57.3"}},
+                                         Level{"Level3-1", {"14", "34.4", "57.3"}},
                                          Level{"Level3-2", {"13.5", "38.7"}}),
                          [](const auto& info) {
                              std::string name = info.param.scene;

@@ -23,8 +23,8 @@ TEST(HalvesAndStairs, AFallBeforeAndAfterEachCheckpointLeavesTheLevelPassable) {
         {"Level6-1", {"# Onto the red pocket", "# Through the wall", "# A hop on the high floor"}},
         {"Level6-2", {"# Set the lift off", "# The braid"}},
         {"Level6-3", {"# From the lamp by the line", "# A leap to the far brick"}},
-        {"Level7-1", {"# Into the pill"}},
-        {"Level7-2", {"# The ride"}},
+        {"Level7-1", {"# Into the pill", "# Up to the lever"}},
+        {"Level7-2", {"# One leap for the black wall", "# The ride"}},
     };
     for (const auto& [scene, stops] : cases) {
         SCOPED_TRACE(scene);

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "base/files.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "support/game/playtest.h"
 #include "support/game/stage.h"
 #include "support/source_folder.h"
+#include "world/performance/caption.h"
 
 namespace {
 
@@ -128,6 +131,36 @@ TEST(Captions, AllFitInEveryLanguage) {
             EXPECT_EQ(text->MissingGlyphs(), "");
         }
     }
+}
+
+// A level may move a caption's line, and narrow it, to keep it on one side of what is drawn; the
+// words must still fit the narrower line.
+TEST(Captions, FitInEveryLanguageWhereTheLevelsNarrowThem) {
+    const std::filesystem::path scenes = support::SourceFolder() / "assets/Scenes";
+    int read = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(scenes)) {
+        const std::string scene = entry.path().stem().string();
+        if (!scene.starts_with("Level") ||
+            base::ReadFile(entry.path())->find("Line: {Rectangle: {Position: ") ==
+                std::string::npos) {
+            continue;
+        }
+        SCOPED_TRACE(scene);
+        ++read;
+        support::Playtest game;
+        game.Play("start " + scene);
+        for (const std::string language : {"en_us", "de_de", "fr_fr", "it_it", "es_es", "ja_jp",
+                                           "ko_kr", "zh_cn", "zh_tw", "pl_pl"}) {
+            game.Play("call GameManager.SetLanguage " + language);
+            for (const auto& caption : engine::The<engine::Scenes>().FindComponents<world::Caption>(
+                     engine::Search::All)) {
+                const auto text = caption->Line->GetNode().GetComponent<engine::Text>();
+                SCOPED_TRACE(language + ": " + text->GetText());
+                EXPECT_FALSE(text->Overflows());
+            }
+        }
+    }
+    EXPECT_GT(read, 0);
 }
 
 }  // namespace

@@ -136,6 +136,22 @@ TEST(UndertowAndEmber, AHeadFromBelowDoesNotSendTheFriendOnOutOfTurn) {
     EXPECT_NEAR(game.Number("PlayerC:x"), game.Number("Fifth:x"), 0.01);
 }
 
+TEST(UndertowAndEmber, TheFriendRidesHerRisingLedgeAndItIsTheOnlyWayToTheDoor) {
+    const std::string way = support::WayToTheDoor("Level9-2");
+    const std::string boarding = "until Seventh:y < 19\n";
+    support::Playtest game;
+    game.Play("start Level9-2" + way.substr(0, way.find(boarding)));
+    // She is carried up and down with it, through both of its ends.
+    for (const char* end : {"until Seventh:y > 22.15", "until Seventh:y < 18.45"}) {
+        game.Play(end);
+        game.Play("wait 0.3");
+        EXPECT_NEAR(game.Number("PlayerC:x"), game.Number("Seventh:x"), 0.01) << end;
+        EXPECT_NEAR(game.Number("PlayerC:y"), game.Number("Seventh:y") + 0.5, 0.01) << end;
+    }
+    // From her ledge before it, the one below the door is out of a jump's reach.
+    game.Play(std::string(JumpOnTheSpot) + "expect Player:y < 21");
+}
+
 TEST(UndertowAndEmber, TappingDoesNotWorkTheShadowThroughARoot) {
     support::Playtest game;
     game.Play("start Level9-1");

@@ -23,6 +23,11 @@ void PlayerC::Describe(TypeInfo<PlayerC>& type) {
 }
 
 void PlayerC::OnFrame() {
+    if (ground && !leap.IsPlaying() && !glide.IsPlaying()) {
+        const Vec2 now = ground->Position();
+        GetNode().SetPosition(GetNode().Position() + (now - groundAt));
+        groundAt = now;
+    }
     if (!Active) {
         return;
     }
@@ -37,17 +42,24 @@ void PlayerC::Appear(float duration) {
 }
 
 void PlayerC::JumpTo(Ref<Node> target) {
-    TweenX(GetNode(), target->Position().x, 1).SetEase(Ease::Linear);
+    LandOn(target);
+    glide = TweenX(GetNode(), target->Position().x, 1).SetEase(Ease::Linear);
     // Sent on in mid-air, it must not take that height for the ground's.
     Leap(1.5f, 0.5f, leap.IsPlaying() ? groundY : GetNode().Position().y, 0.5f);
 }
 
 void PlayerC::JumpTo2(Ref<Node> target) {
+    LandOn(target);
     Leap(3, 0.8f, target->Position().y, 0.2f);
 }
 
 void PlayerC::FadeOut(float duration) {
     TweenAlpha(sprite, 0, duration);
+}
+
+void PlayerC::LandOn(Ref<Node> target) {
+    ground = target;
+    groundAt = target->Position();
 }
 
 void PlayerC::Leap(float rise, float riseTime, float landingY, float fallTime) {

@@ -36,8 +36,15 @@ public:
 
 private:
     void Leap(float rise, float riseTime, float landingY, float fallTime);
+    /// Takes the target for what she stands on once she is down.
+    void LandOn(Ref<Node> target);
 
     Tween leap;
+    Tween glide;
+    /// What she last leapt onto, and where it was when she was last carried by it: she rides what
+    /// moves beneath her, and one that moved during her leap takes her along when she lands.
+    Ref<Node> ground;
+    Vec2 groundAt{0};
     /// Where the last leap ends.
     float groundY = 0;
 };

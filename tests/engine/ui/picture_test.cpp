@@ -3,6 +3,7 @@
 #include "engine/render/text/font_face.h"
 #include "engine/render/text/glyph_atlas.h"
 #include "engine/render/text/system_fonts.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -58,27 +59,32 @@ TEST_F(UiPictureTest, TextIsAsSharpOnAScaledCanvasAndOutlivesAFullAtlas) {
     EXPECT_TRUE(picture.EncodePng() == unscaled);
 }
 
-TEST_F(UiPictureTest, AScenesTextsKeepOnlyTheirFontFacesOpenAndDrawAsBefore) {
-    const auto showTexts = [&](const std::vector<std::string>& fonts) {
+TEST_F(UiPictureTest, AScenesShownTextsKeepOnlyTheirFontFacesOpenAndDrawAsBefore) {
+    const auto showTexts = [&](const std::vector<std::string>& fonts, const std::string& hidden) {
         std::string canvas = "- {Canvas: {ReferenceResolution: 100}, children: [";
         for (const std::string& font : fonts) {
             canvas += "{Text: {Text: Hé余ab, FontSize: 20, Font: Font/" + font + "}},";
         }
-        Show(canvas + "]}");
+        Show(canvas + hidden + "]}");
         // The faces are swept as the scene's first frame is drawn.
         app.Step();
         Shoot();
         return picture.EncodePng();
     };
-    const std::string serif = showTexts({"Serif"});
+    const std::string serif = showTexts({"Serif"}, "");
     showTexts({"Default", "Sans", "SansBold", "Serif", "TitilliumWeb-Light", "JosefinSans-Regular",
-               "NotoSerifKR-Light", "GenYoMinTW-Regular"});
+               "NotoSerifKR-Light", "GenYoMinTW-Regular"},
+              "");
     const int many = The<SystemFonts>().OpenFaces();
-    showTexts({"Sans"});
+    // A panel that does not show keeps no face open.
+    showTexts({"Sans"}, "{active: false, Text: {Text: 余, Font: Font/Serif}}");
     const int few = The<SystemFonts>().OpenFaces();
     EXPECT_LT(few, many);
     EXPECT_GE(few, 1);
-    EXPECT_TRUE(showTexts({"Serif"}) == serif);
+    const auto serifFaces = The<Resources>().Load<Font>("Font/Serif")->Faces();
+    EXPECT_FALSE(serifFaces.front()->IsOpen());
+    EXPECT_TRUE(showTexts({"Serif"}, "") == serif);
+    EXPECT_TRUE(serifFaces.front()->IsOpen());
 
     // A closed face rasterises as it did while open.
     FontFace& face = *Font::Default()->Faces().front();

@@ -243,6 +243,7 @@ void Scenes::ChangeScene(PendingScene& next) {
     DestroyChildren(*scene);
     Bury(std::exchange(scene, std::move(root)));
     activeName = next.Name();
+    ++sceneChanges;
     base::LogInfo("Scene {}", activeName);
     scene->SetActive(true);
 }

@@ -90,6 +90,8 @@ public:
     /// The nameless nodes that hold the top-level nodes which a path at `origin` can name.
     std::array<Node*, 2> RootsSeenFrom(Ref<Node> origin);
     double LoadSecondsOfLastFrame() const { return loadSeconds; }
+    /// Grows by one at each scene change.
+    uint64_t SceneChanges() const { return sceneChanges; }
 
     /// Destroys every node.
     void Clear();
@@ -136,6 +138,7 @@ private:
     std::string activeName;
     std::shared_ptr<PendingScene> pending;
     double loadSeconds = 0;
+    uint64_t sceneChanges = 0;
 
     uint64_t treeVersion = 1;
     uint64_t versionOfOrder = 0;

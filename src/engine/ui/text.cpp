@@ -5,6 +5,7 @@
 #include "engine/render/text/characters.h"
 #include "engine/render/text/text_mesh.h"
 #include "engine/scene/type_info.h"
+#include "engine/ui/font_face_sweep.h"
 
 namespace engine {
 
@@ -29,6 +30,7 @@ void Text::OnLoad() {
     Graphic::OnLoad();
     // Loads the font with the scene rather than in the frame that first measures the text.
     GetFont();
+    The<FontFaceSweep>();
 }
 
 std::shared_ptr<Font> Text::GetFont() const {

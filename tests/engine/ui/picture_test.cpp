@@ -1,6 +1,9 @@
 #include "../render/picture.h"
 
+#include "engine/render/text/font_face.h"
 #include "engine/render/text/glyph_atlas.h"
+#include "engine/render/text/system_fonts.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -54,6 +57,43 @@ TEST_F(UiPictureTest, TextIsAsSharpOnAScaledCanvasAndOutlivesAFullAtlas) {
     }
     Show("- {Canvas: {ReferenceResolution: 25}, Text: {Text: 余a, FontSize: 15}}");
     EXPECT_TRUE(picture.EncodePng() == unscaled);
+}
+
+TEST_F(UiPictureTest, AScenesShownTextsKeepOnlyTheirFontFacesOpenAndDrawAsBefore) {
+    const auto showTexts = [&](const std::vector<std::string>& fonts, const std::string& hidden) {
+        std::string canvas = "- {Canvas: {ReferenceResolution: 100}, children: [";
+        for (const std::string& font : fonts) {
+            canvas += "{Text: {Text: Hé余ab, FontSize: 20, Font: Font/" + font + "}},";
+        }
+        Show(canvas + hidden + "]}");
+        // The faces are swept as the scene's first frame is drawn.
+        app.Step();
+        Shoot();
+        return picture.EncodePng();
+    };
+    const std::string serif = showTexts({"Serif"}, "");
+    showTexts({"Default", "Sans", "SansBold", "Serif", "TitilliumWeb-Light", "JosefinSans-Regular",
+               "NotoSerifKR-Light", "GenYoMinTW-Regular"},
+              "");
+    const int many = The<SystemFonts>().OpenFaces();
+    // A panel that does not show keeps no face open.
+    showTexts({"Sans"}, "{active: false, Text: {Text: 余, Font: Font/Serif}}");
+    const int few = The<SystemFonts>().OpenFaces();
+    EXPECT_LT(few, many);
+    EXPECT_GE(few, 1);
+    const auto serifFaces = The<Resources>().Load<Font>("Font/Serif")->Faces();
+    EXPECT_FALSE(serifFaces.front()->IsOpen());
+    EXPECT_TRUE(showTexts({"Serif"}, "") == serif);
+    EXPECT_TRUE(serifFaces.front()->IsOpen());
+
+    // A closed face rasterises as it did while open.
+    FontFace& face = *Font::Default()->Faces().front();
+    const unsigned glyph = face.IndexOf(U'g');
+    const std::string open = face.Rasterise(glyph, 31, 0.25f).pixels.EncodePng();
+    face.Close();
+    EXPECT_FALSE(face.IsOpen());
+    EXPECT_EQ(face.IndexOf(U'g'), glyph);
+    EXPECT_TRUE(face.Rasterise(glyph, 31, 0.25f).pixels.EncodePng() == open);
 }
 
 struct RedSecondGlyph : Component, MeshEffect {

@@ -40,8 +40,10 @@ public:
         return GlyphOf(character).advance * size;
     }
 
-private:
+    /// One for each family that is installed, or a substitute.
     const std::vector<FontFace*>& Faces() const;
+
+private:
     Glyph FindGlyph(char32_t character) const;
 
     std::string name;

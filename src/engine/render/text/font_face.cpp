@@ -39,55 +39,80 @@ void CloseFile(FT_Stream stream) {
 }  // namespace
 
 std::unique_ptr<FontFace> FontFace::Open(FT_Library library, const std::string& file, int index) {
-    std::unique_ptr<FontFace> opened(new FontFace);
-    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat status {};
-    if (descriptor >= 0 && fstat(descriptor, &status) == 0) {
-        opened->stream = std::make_unique<FT_StreamRec>();
-        opened->stream->size = static_cast<unsigned long>(status.st_size);
-        opened->stream->descriptor.value = descriptor;
-        opened->stream->read = ReadFile;
-        opened->stream->close = CloseFile;
-        FT_Open_Args arguments{.flags = FT_OPEN_STREAM, .stream = opened->stream.get()};
-        // On failure FreeType has closed the stream already.
-        if (FT_Open_Face(library, &arguments, index, &opened->face) != 0) {
-            opened->face = nullptr;
-        }
-    } else if (descriptor >= 0) {
-        close(descriptor);
-    }
-    if (opened->face && FT_IS_SCALABLE(opened->face)) {
+    std::unique_ptr<FontFace> opened(new FontFace(library, file, index));
+    if (opened->OpenFile() && FT_IS_SCALABLE(opened->face)) {
+        opened->unitsPerEm = opened->face->units_per_EM;
         return opened;
     }
     base::LogError("{}: not a usable font file", file);
     return nullptr;
 }
 
-FontFace::~FontFace() {
-    if (face) {
-        FT_Done_Face(face);
+FontFace::FontFace(FT_Library library, std::string file, int index)
+    : library(library), file(std::move(file)), index(index) {}
+
+bool FontFace::OpenFile() const {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (descriptor >= 0 && fstat(descriptor, &status) == 0) {
+        stream = std::make_unique<FT_StreamRec>();
+        stream->size = static_cast<unsigned long>(status.st_size);
+        stream->descriptor.value = descriptor;
+        stream->read = ReadFile;
+        stream->close = CloseFile;
+        FT_Open_Args arguments{.flags = FT_OPEN_STREAM, .stream = stream.get()};
+        // On failure FreeType has closed the stream already.
+        if (FT_Open_Face(library, &arguments, index, &face) != 0) {
+            face = nullptr;
+        }
+    } else if (descriptor >= 0) {
+        close(descriptor);
     }
+    return face != nullptr;
+}
+
+FontFace::~FontFace() {
+    Close();
+}
+
+void FontFace::Close() {
+    if (face) {
+        FT_Done_Face(std::exchange(face, nullptr));
+    }
+    stream.reset();
+}
+
+bool FontFace::Reopen() const {
+    if (face || OpenFile()) {
+        return true;
+    }
+    base::LogError("{}: the font file can no longer be read", file);
+    return false;
 }
 
 unsigned FontFace::IndexOf(char32_t character) const {
-    return FT_Get_Char_Index(face, character);
+    return Reopen() ? FT_Get_Char_Index(face, character) : 0;
 }
 
 float FontFace::Advance(unsigned glyph) const {
     FT_Fixed advance = 0;
-    FT_Get_Advance(face, glyph, FT_LOAD_NO_SCALE, &advance);
-    return static_cast<float>(advance) / face->units_per_EM;
+    if (Reopen()) {
+        FT_Get_Advance(face, glyph, FT_LOAD_NO_SCALE, &advance);
+    }
+    return static_cast<float>(advance) / unitsPerEm;
 }
 
 float FontFace::Kerning(unsigned left, unsigned right) const {
     FT_Vector kerning{};
-    FT_Get_Kerning(face, left, right, FT_KERNING_UNSCALED, &kerning);
-    return static_cast<float>(kerning.x) / face->units_per_EM;
+    if (Reopen()) {
+        FT_Get_Kerning(face, left, right, FT_KERNING_UNSCALED, &kerning);
+    }
+    return static_cast<float>(kerning.x) / unitsPerEm;
 }
 
 GlyphPicture FontFace::Rasterise(unsigned glyph, float size, float shift) {
     // Unhinted, so that a text keeps its shape while it grows or shrinks.
-    if (FT_Set_Char_Size(face, 0, ToFixed(size), 72, 72) != 0 ||
+    if (!Reopen() || FT_Set_Char_Size(face, 0, ToFixed(size), 72, 72) != 0 ||
         FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
         return {Bitmap(1, 1)};
     }

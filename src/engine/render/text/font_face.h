@@ -37,13 +37,24 @@ public:
     /// With an em of `size` pixels, moved right by the fraction `shift` of a pixel.
     GlyphPicture Rasterise(unsigned glyph, float size, float shift);
 
+    /// Gives the face's tables back to the font library; the next question opens the file again.
+    void Close();
+    bool IsOpen() const { return face != nullptr; }
+    /// Opens the file again if it was closed. False, with an error logged, when it cannot be.
+    bool Reopen() const;
+
 private:
-    FontFace() = default;
+    FontFace(FT_LibraryRec_* library, std::string file, int index);
+    bool OpenFile() const;
 
     /// The file is read in pieces as glyphs are needed. Mapped whole, the pages that each
     /// glyph touched and their neighbours would stay resident: some 10 MiB of the CJK fonts.
-    std::unique_ptr<FT_StreamRec_> stream;
-    FT_FaceRec_* face = nullptr;
+    mutable std::unique_ptr<FT_StreamRec_> stream;
+    mutable FT_FaceRec_* face = nullptr;
+    FT_LibraryRec_* library;
+    std::string file;
+    int index;
+    float unitsPerEm = 1;
 };
 
 }  // namespace engine

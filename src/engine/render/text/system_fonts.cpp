@@ -57,6 +57,24 @@ FontFace* SystemFonts::Match(const std::string& family, bool exactly) {
     return Open(reinterpret_cast<const char*>(file), index);
 }
 
+void SystemFonts::CloseAllBut(const std::set<const FontFace*>& kept) {
+    for (const auto& [file, face] : faces) {
+        if (!face) {
+            continue;
+        }
+        if (kept.contains(face.get())) {
+            face->Reopen();
+        } else {
+            face->Close();
+        }
+    }
+}
+
+int SystemFonts::OpenFaces() const {
+    return std::ranges::count_if(
+        faces, [](const auto& entry) { return entry.second && entry.second->IsOpen(); });
+}
+
 FontFace* SystemFonts::Open(const std::string& file, int index) {
     const auto [entry, isNew] = faces.try_emplace({file, index});
     if (isNew) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/render/text/font_face.h"
@@ -22,6 +23,11 @@ public:
     FontFace* Find(const std::string& family) { return Match(family, true); }
     /// Whatever the system offers in its place; null only when there is no font at all.
     FontFace* FindSubstitute(const std::string& family) { return Match(family, false); }
+
+    /// Opens the faces in `kept` and closes all others, which open again when next asked.
+    void CloseAllBut(const std::set<const FontFace*>& kept);
+    /// How many faces hold their tables in the font library.
+    int OpenFaces() const;
 
 private:
     FontFace* Match(const std::string& family, bool exactly);

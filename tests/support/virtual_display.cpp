@@ -7,17 +7,13 @@
 #include "base/text.h"
 
 namespace support {
-namespace {
-
-constexpr int Width = 800;
-constexpr int Height = 600;
-
-}  // namespace
 
 // The server picks a free number and prints it; its warnings would get in the way of that.
-VirtualDisplay::VirtualDisplay()
-    : server({"sh", "-c", "exec \"$@\" 2>/dev/null", "sh", "Xvfb", "-displayfd", "1", "-screen",
-              "0", fmt::format("{}x{}x24", Width, Height), "-nolisten", "tcp", "-noreset", "-fbdir",
+VirtualDisplay::VirtualDisplay(int width, int height)
+    : width(width),
+      height(height),
+      server({"sh", "-c", "exec \"$@\" 2>/dev/null", "sh", "Xvfb", "-displayfd", "1", "-screen",
+              "0", fmt::format("{}x{}x24", width, height), "-nolisten", "tcp", "-noreset", "-fbdir",
               folder.Path()}) {
     if (!server.AwaitOutput("\n")) {
         throw std::runtime_error("Xvfb did not start");
@@ -36,7 +32,7 @@ std::array<std::uint8_t, 3> VirtualDisplay::At(int x, int y) const {
     // The screen's file ends with its rows, as blue, green, red and a spare byte.
     const std::string file = base::ReadFile(folder.Path() / "Xvfb_screen0").value();
     const auto* bytes =
-        reinterpret_cast<const std::uint8_t*>(&file[file.size() - 4 * (Width * (Height - y) - x)]);
+        reinterpret_cast<const std::uint8_t*>(&file[file.size() - 4 * (width * (height - y) - x)]);
     return {bytes[2], bytes[1], bytes[0]};
 }
 

@@ -8,17 +8,19 @@
 
 namespace support {
 
-/// An X server of 800 x 600 for the length of a test, whose pixels can be read. Windows of this
-/// process and of its children open on it.
+/// An X server with no window manager for the length of a test, whose pixels can be read.
+/// Windows of this process and of its children open on it.
 class VirtualDisplay {
 public:
-    VirtualDisplay();
+    explicit VirtualDisplay(int width = 800, int height = 600);
     ~VirtualDisplay();
 
     /// Red, green and blue, counted from the upper left.
     std::array<std::uint8_t, 3> At(int x, int y) const;
 
 private:
+    int width;
+    int height;
     TempFolder folder;
     Process server;
 };

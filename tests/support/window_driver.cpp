@@ -11,7 +11,7 @@ namespace support {
 
 using namespace std::chrono_literals;
 
-DesktopOfItsOwn::DesktopOfItsOwn() {
+DesktopOfItsOwn::DesktopOfItsOwn(int width, int height) : display(width, height) {
     setenv("XDG_DATA_HOME", home.Path().c_str(), true);
     setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null", true);
     setenv("ALSOFT_DRIVERS", "null", true);
@@ -44,8 +44,12 @@ bool WindowDriver::PassThePermissionScene() {
 
 bool WindowDriver::PassTheLoginCard() {
     AgreeToTheTerms();
-    // Beside the card, which a click on its buttons would cancel.
-    return RepeatUntilScene({"mousemove", "780", "300", "click", "1"}, "MainMenu");
+    // Beside the card, which a click on its buttons would cancel: near the window's right edge.
+    const Place place = WindowPlace();
+    return RepeatUntilScene(
+        {"mousemove", "--window", std::to_string(window), std::to_string(place.width * 39 / 40),
+         std::to_string(place.height / 2), "click", "1"},
+        "MainMenu");
 }
 
 bool WindowDriver::StartTheFirstLevel() {
@@ -59,6 +63,16 @@ void WindowDriver::AgreeToTheTerms() const {
     // key in the frame that it falls in, and on a machine busy with other work a frame can take
     // a good part of a second: two keys within one frame would be read as one.
     Xdotool({"key", "--delay", "500", "Down", "Return", "Down", "Right", "Return"});
+}
+
+WindowDriver::Place WindowDriver::WindowPlace() const {
+    Display* display = XOpenDisplay(nullptr);
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, window, &attributes);
+    // Without a window manager the window's own position is its place on the desktop.
+    Place place{attributes.x, attributes.y, attributes.width, attributes.height};
+    XCloseDisplay(display);
+    return place;
 }
 
 void WindowDriver::AskToClose() const {

@@ -12,7 +12,7 @@ namespace support {
 /// A virtual display and a data folder of their own, away from the keyring and the speakers of
 /// whoever runs the programs.
 struct DesktopOfItsOwn {
-    DesktopOfItsOwn();
+    explicit DesktopOfItsOwn(int width = 800, int height = 600);
 
     VirtualDisplay display;
     TempFolder home;
@@ -34,6 +34,15 @@ public:
     bool StartTheFirstLevel();
     /// Does what a window manager does when the close button is pressed.
     void AskToClose() const;
+
+    /// Where the window stands on the desktop, and how large it is, as the X server has it.
+    struct Place {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+    Place WindowPlace() const;
 
 private:
     /// Ticks the consent and agrees, by keys. A title without it takes them as taps.

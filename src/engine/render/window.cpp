@@ -1,5 +1,7 @@
 #include "engine/render/window.h"
 
+#include "engine/render/window_system.h"
+
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fmt/format.h>
@@ -119,6 +121,12 @@ void Window::SetMode(glm::ivec2 size, bool fullScreen) {
 }
 
 glm::ivec2 Window::PixelSize() const {
+    // SDL takes a full-screen request as done and reports the desktop's size at once, but a window
+    // manager may refuse it or carry it out later, and without one nothing is done at all.
+    return glm::max(SizeOnTheServer(window).value_or(SdlPixelSize()), 1);
+}
+
+glm::ivec2 Window::SdlPixelSize() const {
     glm::ivec2 size{};
     SDL_GL_GetDrawableSize(window, &size.x, &size.y);
     return glm::max(size, 1);
@@ -173,7 +181,8 @@ void Window::Close() {
 float Window::Density() const {
     int width = 0;
     SDL_GetWindowSize(window, &width, nullptr);
-    return width > 0 ? static_cast<float>(PixelSize().x) / width : 1;
+    // Both from SDL's own record, which agree with each other even where it is only a wish.
+    return width > 0 ? static_cast<float>(SdlPixelSize().x) / width : 1;
 }
 
 }  // namespace engine

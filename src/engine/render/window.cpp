@@ -53,6 +53,15 @@ void KeepLibrariesLoaded() {
         dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
+/// A window larger than the desktop would stand with its edges beyond it; shrunk, it keeps its
+/// shape.
+glm::vec2 FitToDesktop(glm::vec2 points, int display) {
+    if (SDL_Rect usable; SDL_GetDisplayUsableBounds(display, &usable) == 0) {
+        points *= std::min({1.0f, usable.w / points.x, usable.h / points.y});
+    }
+    return points;
+}
+
 }  // namespace
 
 Window::Window(const Settings& settings) {
@@ -84,8 +93,12 @@ Window::Window(const Settings& settings) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (settings.offscreen)
         flags |= SDL_WINDOW_HIDDEN;
+    // Fitted even when full screen is asked for, since it stays a window where that is refused.
+    // It opens on the first monitor.
+    const glm::ivec2 size =
+        settings.offscreen ? settings.size : glm::ivec2(glm::round(FitToDesktop(settings.size, 0)));
     window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                              SDL_WINDOWPOS_CENTERED, settings.size.x, settings.size.y, flags);
+                              SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (window)
         context = SDL_GL_CreateContext(window);
     if (!context)
@@ -96,7 +109,7 @@ Window::Window(const Settings& settings) {
 
     SDL_SetWindowMinimumSize(window, SmallestSize.x, SmallestSize.y);
     SDL_GL_SetSwapInterval(1);
-    // A window asked for at a size larger than the desktop would open with its edges beyond it.
+    // On a dense display the window's size counts in points, which are larger than pixels.
     if (!settings.fullScreen)
         SetMode(settings.size, false);
 }
@@ -111,10 +124,8 @@ void Window::SetMode(glm::ivec2 size, bool fullScreen) {
     if (fullScreen)
         return;
 
-    glm::vec2 points = glm::vec2(glm::max(size, SmallestSize)) / Density();
-    if (SDL_Rect usable; SDL_GetDisplayUsableBounds(display, &usable) == 0) {
-        points *= std::min({1.0f, usable.w / points.x, usable.h / points.y});
-    }
+    const glm::vec2 points =
+        FitToDesktop(glm::vec2(glm::max(size, SmallestSize)) / Density(), display);
     SDL_SetWindowSize(window, std::lround(points.x), std::lround(points.y));
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
                           SDL_WINDOWPOS_CENTERED_DISPLAY(display));

@@ -39,12 +39,15 @@ TEST(Window, ShowsTheSceneAndFollowsTheScreensMode) {
 }
 
 TEST(Window, OpensNoLargerThanTheDesktop) {
-    const support::VirtualDisplay display;
-    support::TestApp app;
-    The<Screen>().SetMode({1280, 720}, false);
-    The<Graphics>().OpenWindow("Test");
-    app.Step();
-    EXPECT_EQ(The<Screen>().Size(), IVec2(800, 450));
+    // Also where full screen is asked for and not granted, which leaves it a window.
+    for (const bool fullScreen : {false, true}) {
+        const support::VirtualDisplay display;
+        support::TestApp app;
+        The<Screen>().SetMode({1280, 720}, fullScreen);
+        The<Graphics>().OpenWindow("Test");
+        app.Step();
+        EXPECT_EQ(The<Screen>().Size(), IVec2(800, 450)) << fullScreen;
+    }
 }
 
 // With no window manager a full-screen request is never carried out: the window keeps its size,

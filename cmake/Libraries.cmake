@@ -4,7 +4,7 @@ find_package(PkgConfig REQUIRED)
 
 foreach(module
         egl fmt fontconfig freetype2 glesv2 libcrypto libcurl libqrencode libsecret-1 openal sdl2
-        SDL2_image theoradec ogg vorbisfile yaml-cpp cpp-httplib libpng)
+        SDL2_image theoradec ogg vorbisfile x11 yaml-cpp cpp-httplib libpng)
     pkg_check_modules(${module} REQUIRED QUIET IMPORTED_TARGET ${module})
 endforeach()
 

@@ -8,8 +8,8 @@
 
 namespace support {
 
-/// An X server for the length of a test, 800 x 600 unless asked otherwise, whose pixels can be
-/// read. Windows of this process and of its children open on it.
+/// An X server with no window manager for the length of a test, 800 x 600 unless asked otherwise,
+/// whose pixels can be read. Windows of this process and of its children open on it.
 class VirtualDisplay {
 public:
     explicit VirtualDisplay(int width = 800, int height = 600);

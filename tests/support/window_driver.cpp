@@ -44,16 +44,12 @@ bool WindowDriver::PassThePermissionScene() {
 
 bool WindowDriver::PassTheLoginCard() {
     AgreeToTheTerms();
-    // Beside the card, which a click on its buttons would cancel: near the window's right edge,
-    // halfway down, whatever size the window opened at.
-    const std::string geometry = Xdotool({"getwindowgeometry", "--shell", std::to_string(window)});
-    const auto valueOf = [&](const std::string& key) {
-        return std::stoi(geometry.substr(geometry.find(key + "=") + key.size() + 1));
-    };
-    return RepeatUntilScene({"mousemove", "--window", std::to_string(window),
-                             std::to_string(valueOf("WIDTH") * 39 / 40),
-                             std::to_string(valueOf("HEIGHT") / 2), "click", "1"},
-                            "MainMenu");
+    // Beside the card, which a click on its buttons would cancel: near the window's right edge.
+    const Place place = WindowPlace();
+    return RepeatUntilScene(
+        {"mousemove", "--window", std::to_string(window), std::to_string(place.width * 39 / 40),
+         std::to_string(place.height / 2), "click", "1"},
+        "MainMenu");
 }
 
 bool WindowDriver::StartTheFirstLevel() {
@@ -67,6 +63,16 @@ void WindowDriver::AgreeToTheTerms() const {
     // key in the frame that it falls in, and on a machine busy with other work a frame can take
     // a good part of a second: two keys within one frame would be read as one.
     Xdotool({"key", "--delay", "500", "Down", "Return", "Down", "Right", "Return"});
+}
+
+WindowDriver::Place WindowDriver::WindowPlace() const {
+    Display* display = XOpenDisplay(nullptr);
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, window, &attributes);
+    // Without a window manager the window's own position is its place on the desktop.
+    Place place{attributes.x, attributes.y, attributes.width, attributes.height};
+    XCloseDisplay(display);
+    return place;
 }
 
 void WindowDriver::AskToClose() const {

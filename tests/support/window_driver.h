@@ -35,6 +35,15 @@ public:
     /// Does what a window manager does when the close button is pressed.
     void AskToClose() const;
 
+    /// Where the window stands on the desktop, and how large it is, as the X server has it.
+    struct Place {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+    Place WindowPlace() const;
+
 private:
     /// Ticks the consent and agrees, by keys. A title without it takes them as taps.
     void AgreeToTheTerms() const;

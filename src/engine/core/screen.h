@@ -12,6 +12,8 @@ class Screen {
 public:
     /// The drawable area, in pixels.
     IVec2 Size() const { return size; }
+    /// How many pixels a point of the window's own measure spans; more than 1 on a dense display.
+    float PixelsPerPoint() const { return pixelsPerPoint; }
     float Aspect() const { return static_cast<float>(size.x) / size.y; }
     /// The monitor's current resolution.
     IVec2 DisplaySize() const { return displaySize; }
@@ -31,7 +33,10 @@ public:
     void SetFullScreen(bool full) { fullScreen = full; }
 
     // For the window, and for tests that stand in for one.
-    void ReportSize(IVec2 pixels) { size = glm::max(pixels, IVec2(1)); }
+    void ReportSize(IVec2 pixels, float perPoint = 1) {
+        size = glm::max(pixels, IVec2(1));
+        pixelsPerPoint = perPoint;
+    }
     void ReportDisplay(IVec2 current, std::vector<IVec2> offered) {
         displaySize = current;
         resolutions = std::move(offered);
@@ -47,6 +52,7 @@ private:
     IVec2 windowedSize = size;
     std::vector<IVec2> resolutions{size};
     int refreshRate = DefaultRefreshRate;
+    float pixelsPerPoint = 1;
     bool fullScreen = false;
 };
 

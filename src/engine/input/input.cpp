@@ -85,12 +85,12 @@ void Input::BeginTextInput(Rect field) {
     if (window == nullptr) {
         return;
     }
-    IVec2 points;
-    SDL_GetWindowSize(window, &points.x, &points.y);
-    const Vec2 scale = Vec2(points) / Vec2(The<Screen>().Size());
-    const IVec2 corner = Vec2(field.min.x, field.max.y) * scale;
+    // From pixels up from the lower left to points down from the upper left.
+    const Screen& screen = The<Screen>();
+    const float scale = 1 / screen.PixelsPerPoint();
+    const IVec2 corner = Vec2(field.min.x, screen.Size().y - field.max.y) * scale;
     const IVec2 size = field.Size() * scale;
-    const SDL_Rect area{corner.x, points.y - corner.y, size.x, size.y};
+    const SDL_Rect area{corner.x, corner.y, size.x, size.y};
     SDL_SetTextInputRect(&area);
     SDL_StartTextInput();
 }

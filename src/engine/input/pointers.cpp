@@ -14,13 +14,14 @@ Vec2 FromFraction(Vec2 fromUpperLeft) {
     return Vec2(fromUpperLeft.x, 1 - fromUpperLeft.y) * Vec2(The<Screen>().Size());
 }
 
-/// A window counts in points, which on a dense display are larger than pixels.
+/// A window counts in points, which on a dense display are larger than pixels. Events made up
+/// without a window count in pixels. The window's own size is not asked for: after a full-screen
+/// request that was not carried out, SDL holds it to be the desktop's.
 Vec2 FromWindowPoint(uint32_t windowId, int x, int y) {
-    IVec2 size = The<Screen>().Size();
-    if (SDL_Window* window = windowId != 0 ? SDL_GetWindowFromID(windowId) : nullptr) {
-        SDL_GetWindowSize(window, &size.x, &size.y);
-    }
-    return FromFraction((Vec2(x, y) + 0.5f) / Vec2(size));
+    const Screen& screen = The<Screen>();
+    const float perPoint = windowId != 0 ? screen.PixelsPerPoint() : 1;
+    const Vec2 pixel = (Vec2(x, y) + 0.5f) * perPoint;
+    return {pixel.x, screen.Size().y - pixel.y};
 }
 
 }  // namespace

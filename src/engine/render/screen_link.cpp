@@ -23,7 +23,7 @@ void ScreenLink::Update() {
         display = window.DisplayIndex();
         screen.ReportDisplay(window.DisplaySize(), window.Resolutions());
     }
-    screen.ReportSize(window.PixelSize());
+    screen.ReportSize(window.PixelSize(), window.PixelsPerPoint());
     screen.ReportRefreshRate(window.RefreshRate());
 }
 

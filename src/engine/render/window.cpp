@@ -1,5 +1,7 @@
 #include "engine/render/window.h"
 
+#include "engine/render/window_system.h"
+
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fmt/format.h>
@@ -51,6 +53,15 @@ void KeepLibrariesLoaded() {
         dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
+/// A window larger than the desktop would stand with its edges beyond it; shrunk, it keeps its
+/// shape.
+glm::vec2 FitToDesktop(glm::vec2 points, int display) {
+    if (SDL_Rect usable; SDL_GetDisplayUsableBounds(display, &usable) == 0) {
+        points *= std::min({1.0f, usable.w / points.x, usable.h / points.y});
+    }
+    return points;
+}
+
 }  // namespace
 
 Window::Window(const Settings& settings) {
@@ -82,8 +93,12 @@ Window::Window(const Settings& settings) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (settings.offscreen)
         flags |= SDL_WINDOW_HIDDEN;
+    // Fitted even when full screen is asked for, since it stays a window where that is refused.
+    // It opens on the first monitor.
+    const glm::ivec2 size =
+        settings.offscreen ? settings.size : glm::ivec2(glm::round(FitToDesktop(settings.size, 0)));
     window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                              SDL_WINDOWPOS_CENTERED, settings.size.x, settings.size.y, flags);
+                              SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (window)
         context = SDL_GL_CreateContext(window);
     if (!context)
@@ -94,7 +109,7 @@ Window::Window(const Settings& settings) {
 
     SDL_SetWindowMinimumSize(window, SmallestSize.x, SmallestSize.y);
     SDL_GL_SetSwapInterval(1);
-    // A window asked for at a size larger than the desktop would open with its edges beyond it.
+    // On a dense display the window's size counts in points, which are larger than pixels.
     if (!settings.fullScreen)
         SetMode(settings.size, false);
 }
@@ -109,16 +124,20 @@ void Window::SetMode(glm::ivec2 size, bool fullScreen) {
     if (fullScreen)
         return;
 
-    glm::vec2 points = glm::vec2(glm::max(size, SmallestSize)) / Density();
-    if (SDL_Rect usable; SDL_GetDisplayUsableBounds(display, &usable) == 0) {
-        points *= std::min({1.0f, usable.w / points.x, usable.h / points.y});
-    }
+    const glm::vec2 points =
+        FitToDesktop(glm::vec2(glm::max(size, SmallestSize)) / Density(), display);
     SDL_SetWindowSize(window, std::lround(points.x), std::lround(points.y));
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
                           SDL_WINDOWPOS_CENTERED_DISPLAY(display));
 }
 
 glm::ivec2 Window::PixelSize() const {
+    // SDL takes a full-screen request as done and reports the desktop's size at once, but a window
+    // manager may refuse it or carry it out later, and without one nothing is done at all.
+    return glm::max(SizeOnTheServer(window).value_or(SdlPixelSize()), 1);
+}
+
+glm::ivec2 Window::SdlPixelSize() const {
     glm::ivec2 size{};
     SDL_GL_GetDrawableSize(window, &size.x, &size.y);
     return glm::max(size, 1);
@@ -173,7 +192,8 @@ void Window::Close() {
 float Window::Density() const {
     int width = 0;
     SDL_GetWindowSize(window, &width, nullptr);
-    return width > 0 ? static_cast<float>(PixelSize().x) / width : 1;
+    // Both from SDL's own record, which agree with each other even where it is only a wish.
+    return width > 0 ? static_cast<float>(SdlPixelSize().x) / width : 1;
 }
 
 }  // namespace engine

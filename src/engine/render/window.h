@@ -27,8 +27,11 @@ public:
     /// Full screen covers the monitor that the window is on and leaves its video mode alone, so
     /// `size` only counts for a window, where it is cut down to what fits the desktop.
     void SetMode(glm::ivec2 size, bool fullScreen);
-    /// In real pixels, which on a dense display are more than the window's size.
+    /// In real pixels, which on a dense display are more than the window's size. It is what the
+    /// window has now, which after a full-screen request may still be its windowed size.
     glm::ivec2 PixelSize() const;
+    /// What the window's own measure, in which the pointer moves, is multiplied by to give pixels.
+    float PixelsPerPoint() const { return Density(); }
     /// Of the monitor that the window is on, in real pixels.
     glm::ivec2 DisplaySize() const;
     /// Those that the monitor offers, smallest first.
@@ -44,6 +47,8 @@ private:
     [[noreturn]] void Fail(const char* advice);
     void Close();
     float Density() const;
+    /// What SDL holds the size to be, which can be a request that was not carried out.
+    glm::ivec2 SdlPixelSize() const;
 
     SDL_Window* window = nullptr;
     void* context = nullptr;

@@ -1,5 +1,7 @@
+#include "engine/input/input.h"
 #include "picture.h"
 #include "support/virtual_display.h"
+#include "support/window_driver.h"
 
 namespace engine {
 namespace {
@@ -37,12 +39,59 @@ TEST(Window, ShowsTheSceneAndFollowsTheScreensMode) {
 }
 
 TEST(Window, OpensNoLargerThanTheDesktop) {
-    const support::VirtualDisplay display;
-    support::TestApp app;
-    The<Screen>().SetMode({1280, 720}, false);
-    The<Graphics>().OpenWindow("Test");
-    app.Step();
-    EXPECT_EQ(The<Screen>().Size(), IVec2(800, 450));
+    // Also where full screen is asked for and not granted, which leaves it a window.
+    for (const bool fullScreen : {false, true}) {
+        const support::VirtualDisplay display;
+        support::TestApp app;
+        The<Screen>().SetMode({1280, 720}, fullScreen);
+        The<Graphics>().OpenWindow("Test");
+        app.Step();
+        EXPECT_EQ(The<Screen>().Size(), IVec2(800, 450)) << fullScreen;
+    }
+}
+
+// With no window manager a full-screen request is never carried out: the window keeps its size,
+// and the picture must fill that window and no more, centred on it.
+TEST(Window, DrawsAtTheSizeTheWindowHasWhenFullScreenIsNotGranted) {
+    for (const bool fromTheStart : {true, false}) {
+        SCOPED_TRACE(fromTheStart ? "asked at the start" : "asked later");
+        const support::VirtualDisplay display(1920, 1080);
+        support::TestApp app;
+        Screen& screen = The<Screen>();
+        screen.SetMode({1280, 720}, fromTheStart);
+        The<Graphics>().OpenWindow("Test");
+        app.LoadScene(R"(
+- Camera: {Background: "#0000ff"}
+- SpriteRenderer: {Sprite: Sprite/Square, Color: "#ff0000"}
+)");
+        app.Step();
+        if (!fromTheStart) {
+            screen.SetFullScreen(true);
+            app.Step();
+        }
+        EXPECT_EQ(screen.Size(), IVec2(1280, 720));
+        EXPECT_EQ(screen.DisplaySize(), IVec2(1920, 1080));
+
+        // The window stands in the middle of the desktop, from 320, 180 to 1600, 900.
+        for (int i = 0; i < 2000 && PixelAt(display, 960, 540) != Red; ++i)
+            app.Step();
+        EXPECT_EQ(PixelAt(display, 960, 540), Red);
+        EXPECT_EQ(PixelAt(display, 330, 190), Blue);
+        EXPECT_EQ(PixelAt(display, 1590, 890), Blue);
+
+        // The pointer over the window's middle is over the picture's middle.
+        // The server starts with the pointer there, and a move to where it is would not be told.
+        support::Xdotool({"mousemove", "400", "300", "sleep", "0.2", "mousemove", "960", "540"});
+        const Pointers& pointer = The<Input>().Pointer();
+        for (int i = 0; i < 2000 && pointer.Position().x < 500; ++i)
+            app.Step();
+        EXPECT_NEAR(pointer.Position().x, 640, 1);
+        EXPECT_NEAR(pointer.Position().y, 360, 1);
+
+        screen.SetFullScreen(false);
+        app.Step();
+        EXPECT_EQ(screen.Size(), IVec2(1280, 720));
+    }
 }
 
 TEST(Window, WithoutADisplaySaysWhatToDo) {

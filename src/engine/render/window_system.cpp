@@ -3,12 +3,18 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
-// Last, since it defines None and Bool as macros.
+// Last, since it defines None and Bool as macros; only where SDL was built to draw through X.
+#if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xlib.h>
+#endif
 
 namespace engine {
 
 std::optional<glm::ivec2> SizeOnTheServer(SDL_Window* window) {
+#if !defined(SDL_VIDEO_DRIVER_X11)
+    (void)window;
+    return std::nullopt;
+#else
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
@@ -25,6 +31,7 @@ std::optional<glm::ivec2> SizeOnTheServer(SDL_Window* window) {
                       &border, &depth))
         return std::nullopt;
     return glm::ivec2(width, height);
+#endif
 }
 
 }  // namespace engine

@@ -21,7 +21,7 @@ TEST(HalvesAndStairs, AFallBeforeAndAfterEachCheckpointLeavesTheLevelPassable) {
         std::vector<std::string> stops;
     } cases[] = {
         {"Level6-1", {"# Onto the red pocket", "# Through the wall", "# A hop on the high floor"}},
-        {"Level6-2", {"# Set the lift off", "# The braid"}},
+        {"Level6-2", {"# Set the lift off", "# The second lever", "# The braid"}},
         {"Level6-3", {"# From the lamp by the line", "# A leap to the far brick"}},
         {"Level7-1", {"# Into the pill", "# Up to the lever"}},
         {"Level7-2", {"# One leap for the black wall", "# The ride"}},
@@ -46,6 +46,17 @@ TEST(HalvesAndStairs, AFallBeforeAndAfterEachCheckpointLeavesTheLevelPassable) {
     }
 }
 
+/// Running right with a jump every `period` seconds, for ten seconds.
+std::string JumpsOnABeat(double period) {
+    std::string beats = "hold right\n";
+    for (double time = 0; time < 10; time += period) {
+        beats += "tap jump\nwait " + std::to_string(period - 0.1) + "\n";
+    }
+    return beats;
+}
+
+constexpr const char* kSillShut = "expect TopLamp:Animator.State == Dark";
+
 TEST(HalvesAndStairs, AWayStaysShutToWhoeverSkipsItsMove) {
     const support::SkippedMove moves[] = {
         // Without the hop on the high floor its pocket stays a wall.
@@ -58,6 +69,10 @@ TEST(HalvesAndStairs, AWayStaysShutToWhoeverSkipsItsMove) {
          "expect Player:x < 0"},
         {"Level6-2", "# Off the landing", "hold right\nuntil Player:x > -5\ntap jump\nwait 2.5",
          "expect Player:x < 0"},
+        // Nor does a steady beat of jumps while running right find it.
+        {"Level6-2", "# The second lever", "tap operate\n" + JumpsOnABeat(0.45), kSillShut},
+        {"Level6-2", "# The second lever", "tap operate\n" + JumpsOnABeat(0.5), kSillShut},
+        {"Level6-2", "# The second lever", "tap operate\n" + JumpsOnABeat(0.55), kSillShut},
         // Without the perch's second spark the mirror figure has no top of its tower to walk off,
         // and misses the spark below it.
         {"Level6-3", "# Up onto the perch again",
@@ -93,15 +108,16 @@ TEST(HalvesAndStairs, AWayStaysShutToWhoeverSkipsItsMove) {
     support::PlayEachWithout(moves);
 }
 
-// A figure that missed the sill's pocket finds the sill back under the landing after its fall, and
-// the lift at the lever where it starts: one more ride and one more pull give it the same chance.
-TEST(HalvesAndStairs, TheSillOfLevel6_2ComesBackForAnotherTry) {
+// A figure that stays on the sill past its pocket is left on this side of the line, where it can
+// only fall; the lamp by the second lever brings it back there, so that only the sill is to be done
+// again.
+TEST(HalvesAndStairs, AMissAtTheSillOfLevel6_2CostsOnlyTheSill) {
     const std::string way = WayToTheDoor("Level6-2");
-    const size_t ride = way.find("# Set the lift off");
-    const size_t sill = way.find("# Off the landing");
+    const size_t lever = way.find("# The second lever");
     support::Playtest game;
-    game.Play("start Level6-2" + way.substr(0, sill));
+    game.Play("start Level6-2" + way.substr(0, lever));
     game.Play(R"(
+        tap operate
         hold right
         until Player:x > -5
         tap jump
@@ -110,8 +126,9 @@ TEST(HalvesAndStairs, TheSillOfLevel6_2ComesBackForAnotherTry) {
         until Player.IsStand == true
         until Sill:x > 0.4)");
     FallAndReturn(game);
-    game.Play(way.substr(ride, sill - ride));
-    game.Play(way.substr(sill));
+    EXPECT_NEAR(game.Number("Player:y"), 13.1, 0.1);
+    game.Play("until Sill:x < -7.3\nwait 0.5");
+    game.Play(way.substr(lever));
 }
 
 TEST(HalvesAndStairs, TheRespawnOfLevel6_3BringsTheMirrorFigureAlong) {

@@ -123,8 +123,7 @@ void TextureObject::BindAsTarget(const Texture& texture) {
 
 std::size_t TextureObject::Bytes() const {
     const IVec2 size = KeptSize();
-    const std::size_t channels = form == Form::White ? 1 : form == Form::Grey ? 2 : 4;
-    const std::size_t base = channels * size.x * size.y;
+    const std::size_t base = StorageOf(form).channels * size.x * size.y;
     // The levels of a chain add up to a third of the first.
     return isMipmapped ? base * 4 / 3 : base;
 }
@@ -149,6 +148,13 @@ Texture::Part TextureObject::PartToKeep(const Texture& texture, int atLevel) con
 
 IVec2 TextureObject::KeptSize() const {
     return glm::max((kept.max >> level) - (kept.min >> level), 1);
+}
+
+const TextureObject::Storage& TextureObject::StorageOf(Form form) {
+    static const Storage white{1, GL_R8, GL_RED, GL_RED};
+    static const Storage grey{2, GL_RG8, GL_RG, GL_GREEN};
+    static const Storage colour{4, GL_RGBA8, GL_RGBA, GL_ALPHA};
+    return form == Form::White ? white : form == Form::Grey ? grey : colour;
 }
 
 TextureObject::Form TextureObject::FormOf(const std::vector<Pixel>& pixels) {
@@ -200,12 +206,11 @@ std::vector<Pixel> TextureObject::Prepare(const Texture& texture, Texture::Rows 
 void TextureObject::Allocate(Form newForm) {
     form = newForm;
     const IVec2 size = KeptSize();
-    const GLint internal = form == Form::White ? GL_R8 : form == Form::Grey ? GL_RG8 : GL_RGBA8;
-    const GLenum layout = form == Form::White ? GL_RED : form == Form::Grey ? GL_RG : GL_RGBA;
-    glTexImage2D(GL_TEXTURE_2D, 0, internal, size.x, size.y, 0, layout, GL_UNSIGNED_BYTE, nullptr);
-    const GLint alpha = form == Form::White ? GL_RED : form == Form::Grey ? GL_GREEN : GL_ALPHA;
+    const Storage& storage = StorageOf(form);
+    glTexImage2D(GL_TEXTURE_2D, 0, storage.internal, size.x, size.y, 0, storage.layout,
+                 GL_UNSIGNED_BYTE, nullptr);
     const GLint swizzle[] = {GL_RED, form == Form::Colour ? GL_GREEN : GL_RED,
-                             form == Form::Colour ? GL_BLUE : GL_RED, alpha};
+                             form == Form::Colour ? GL_BLUE : GL_RED, storage.alpha};
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, swizzle[0]);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, swizzle[1]);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, swizzle[2]);
@@ -231,8 +236,8 @@ void TextureObject::Upload(const Texture& texture, Texture::Rows rows, bool isAl
     const void* data =
         form == Form::Colour ? static_cast<const void*>(pixels.data()) : packed.data();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const GLenum layout = form == Form::White ? GL_RED : form == Form::Grey ? GL_RG : GL_RGBA;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, lowest, columns, count, layout, GL_UNSIGNED_BYTE, data);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, lowest, columns, count, StorageOf(form).layout,
+                    GL_UNSIGNED_BYTE, data);
 }
 
 void TextureObject::SetSampling(const Texture& texture) {

@@ -44,6 +44,15 @@ public:
 private:
     /// How the pixels are stored, from the fewest channels to the most.
     enum class Form { White, Grey, Colour };
+    /// How the device stores a form: its channels, the GL storage and pixel layout, and the
+    /// channel that alpha is read from.
+    struct Storage {
+        int channels;
+        int internal;
+        unsigned layout;
+        int alpha;
+    };
+    static const Storage& StorageOf(Form form);
 
     /// The fewest channels that hold these premultiplied pixels without loss.
     static Form FormOf(const std::vector<Pixel>& pixels);

@@ -83,9 +83,18 @@ void ColliderProxy::Place() {
 
 bool ColliderProxy::Sync(b2World& world, const ContactRules& rules, const BodyReach& reach) {
     if (!Refresh() || owner->IsTrigger) {
+        // Ground that is switched off keeps its fixtures, filtered out, since switching it on
+        // again would otherwise make them all anew: a long outline, such as a water's surface,
+        // costs the broad phase a search for each.
+        if (fixtures && !fixtures->GetSetup().holder && !owner->IsTrigger) {
+            return !std::exchange(parked, true);
+        }
         fixtures.reset();
+        parked = false;
         return false;
     }
+    // Then contacts with it must be looked for again.
+    const bool unparked = std::exchange(parked, false);
     // Ground that meets nothing is kept from the solver until it first meets something; after
     // that its fixtures stay, filtered out, so that swapping it between layers costs no rebuild.
     if (!fixtures && !body && rules.MeetsNothing(Layer())) {
@@ -100,7 +109,7 @@ bool ColliderProxy::Sync(b2World& world, const ContactRules& rules, const BodyRe
         fixturesNeedShape = true;
         isNew = true;
     }
-    const bool changedLayer = fixtures->SetLayer(Layer());
+    const bool changedLayer = fixtures->SetLayer(Layer()) || unparked;
     if (fixturesNeedShape) {
         if (!isNew && !body && !reach.Meets(Joined(fixtures->SolverBounds(), placed.Bounds()))) {
             return changedLayer;
@@ -116,7 +125,7 @@ bool ColliderProxy::Sync(b2World& world, const ContactRules& rules, const BodyRe
 
 bool ColliderProxy::TakeMotion() {
     motion.reset();
-    if (!fixtures || (body && body->Kind == BodyType::Dynamic)) {
+    if (!fixtures || parked || (body && body->Kind == BodyType::Dynamic)) {
         mark.reset();
         return false;
     }

@@ -29,10 +29,13 @@ public:
     /// Brings Placed() up to date. False while the collider takes no part.
     bool Refresh();
     const PlacedShape& Placed() const { return placed; }
-    /// Brings the solver's copy up to date. True when the fixtures kept have changed layer. Ground
+    /// Brings the solver's copy up to date. True when the fixtures kept have changed layer, or
+    /// been parked or taken back into use, so that contacts must be judged anew. Ground
     /// out of `reach` is left where the solver has it: moving its fixtures costs the broad phase
     /// a search for each, and nothing could meet them there.
     bool Sync(b2World& world, const ContactRules& rules, const BodyReach& reach);
+    /// Whether the collider is switched off and its fixtures are kept, meeting nothing.
+    bool IsParked() const { return parked; }
     /// Whether Sync has left the fixtures behind.
     bool IsBehind() const { return fixturesNeedShape || fixturesNeedPose; }
 
@@ -69,6 +72,7 @@ private:
     std::optional<FixtureSet> fixtures;
     bool fixturesNeedShape = false;
     bool fixturesNeedPose = false;
+    bool parked = false;
 
     std::optional<Mark> mark;
     std::optional<Affine> motion;

@@ -62,7 +62,8 @@ ContactRules::ContactRules(const Data* apart) {
 }
 
 bool ContactRules::Meet(const ColliderProxy& a, const ColliderProxy& b) const {
-    return !keptApart[a.Layer()].Has(b.Layer()) && !keptApart[b.Layer()].Has(a.Layer());
+    return !a.IsParked() && !b.IsParked() && !keptApart[a.Layer()].Has(b.Layer()) &&
+           !keptApart[b.Layer()].Has(a.Layer());
 }
 
 bool ContactRules::ShouldCollide(b2Fixture* a, b2Fixture* b) {

@@ -63,7 +63,7 @@ void Simulation::CatchUp() {
     reach.Measure(bodies);
     for (const auto& collider : colliders) {
         if (collider->IsBehind()) {
-            collider->Sync(world, rules, reach);
+            changedLayers |= collider->Sync(world, rules, reach);
         }
     }
     // Only now have the colliders left the bodies that ended.

@@ -63,6 +63,35 @@ TEST_F(Contacts, HoldAgainFromTheNextStepWhenGroundComesBackFromALayerThatMeetsN
     EXPECT_THAT(PositionOf("Ball"), IsNear(1, 0.5, 0.02));
 }
 
+TEST_F(Contacts, LetGoWhileGroundIsSwitchedOffAndHoldAgainOnceItIsOn) {
+    const std::function<void(Node&, bool)> switches[] = {
+        [](Node& floor, bool on) { floor.GetComponent<PolygonCollider>()->SetEnabled(on); },
+        [](Node& floor, bool on) { floor.SetActive(on); },
+    };
+    for (const auto& turn : switches) {
+        app.LoadScene(BallOnFloor);
+        Feeler& ball = FeelerOn("Ball");
+        app.Run(1);
+        EXPECT_EQ(ball.Take(), "hit Floor");
+        // Two steps let the ball sink by less than the broad phase's margin, so that the floor
+        // is found again in the next step only if the switch has the ball's contacts judged anew.
+        Node& floor = *app.NodeAt("Floor");
+        turn(floor, false);
+        app.Step(2);
+        EXPECT_EQ(ball.Take(), "part Floor") << &turn - switches;
+        turn(floor, true);
+        app.Step(1);
+        EXPECT_EQ(ball.Take(), "hit Floor") << &turn - switches;
+        app.Run(1);
+        EXPECT_THAT(PositionOf("Ball"), IsNear(1, 0.5, 0.02));
+        // Off for good, it lets the ball fall through.
+        turn(floor, false);
+        app.Run(0.5);
+        EXPECT_EQ(ball.Take(), "part Floor");
+        EXPECT_LT(PositionOf("Ball").y, -2);
+    }
+}
+
 TEST_F(Contacts, LastWhileAColliderIsReshapedOrSwitchedWithinAFrame) {
     app.LoadScene(BallOnFloor);
     Feeler& ball = FeelerOn("Ball");

@@ -9,9 +9,6 @@ namespace {
 
 using Polygon = std::vector<Vec2>;
 
-constexpr float StraightDistance = 0.001f;
-constexpr float SmallestArea = 1e-5f;
-
 struct Corner {
     Vec2 before;
     Vec2 at;

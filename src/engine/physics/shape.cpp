@@ -1,5 +1,6 @@
 #include "engine/physics/shape.h"
 
+#include <array>
 #include <optional>
 
 #include "engine/physics/convex_pieces.h"
@@ -8,7 +9,7 @@ namespace engine {
 namespace {
 
 /// Filled in by hand, since b2PolygonShape::Set aborts on what it takes for a sliver.
-b2PolygonShape MakePolygon(const std::vector<Vec2>& corners) {
+b2PolygonShape MakePolygon(std::span<const Vec2> corners) {
     b2PolygonShape polygon;
     polygon.m_count = static_cast<int>(corners.size());
     for (size_t i = 0; i < corners.size(); ++i) {
@@ -18,6 +19,19 @@ b2PolygonShape MakePolygon(const std::vector<Vec2>& corners) {
         polygon.m_centroid += ToBox2D(corners[i] / static_cast<float>(corners.size()));
     }
     return polygon;
+}
+
+/// Whether four corners, counter-clockwise, are so far from thin or flat that ConvexPieces would
+/// hand them back as they are: each turn of a parallelogram is its area, and the diagonal is
+/// shorter than two sides together. Twice the margins allow for rounding.
+bool IsPlainParallelogram(std::span<const Vec2, 4> corners) {
+    const Vec2 along = corners[1] - corners[0];
+    const Vec2 across = corners[3] - corners[0];
+    const float area = Cross(along, across);
+    const float sides = glm::length(along) + glm::length(across);
+    return std::ranges::all_of(corners, [](Vec2 corner) { return IsUsable(corner); }) &&
+           std::min(glm::length(along), glm::length(across)) >= 2 * WeldDistance &&
+           area >= 2 * SmallestArea && area > 2 * StraightDistance * sides;
 }
 
 }  // namespace
@@ -41,6 +55,14 @@ void Shape::AddCircle(Vec2 centre, float radius) {
 void Shape::AddBox(Vec2 centre, Vec2 size) {
     const Rect box = Rect::Around(centre, size);
     const Vec2 corners[] = {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
+    // Most boxes, such as those of the queries, need no search for convex pieces, which would
+    // allocate on every call.
+    const std::array<Vec2, 4> placed{transform.Point(corners[0]), transform.Point(corners[1]),
+                                     transform.Point(corners[2]), transform.Point(corners[3])};
+    if (IsPlainParallelogram(placed)) {
+        pieces.push_back({MakePolygon(placed)});
+        return;
+    }
     AddPolygon(corners);
 }
 

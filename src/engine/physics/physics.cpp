@@ -53,13 +53,43 @@ Vec2 Physics::Gravity() const {
 }
 
 std::vector<Hit> Physics::RayCast(Vec2 origin, Vec2 direction, float distance, LayerMask layers) {
-    if (!IsUsable(origin)) {
-        return {};
-    }
+    return std::move(RayCasts(std::span(&origin, 1), direction, distance, layers).front());
+}
+
+std::vector<std::vector<Hit>> Physics::RayCasts(std::span<const Vec2> origins, Vec2 direction,
+                                                float distance, LayerMask layers) {
     const Way way(direction, distance);
-    return HitsOf(*simulation, layers, [&](const PlacedShape& shape) {
-        return shape.HitByRay(origin, way.direction, way.distance);
+    std::optional<Rect> reach;
+    for (const Vec2 origin : origins) {
+        if (IsUsable(origin)) {
+            const Vec2 end = origin + way.direction * way.distance;
+            const Rect ray{glm::min(origin, end), glm::max(origin, end)};
+            reach = reach ? Joined(*reach, ray) : ray;
+        }
+    }
+    std::vector<std::vector<Hit>> hits(origins.size());
+    if (!reach) {
+        return hits;
+    }
+    simulation->ForEachPresent(layers, [&](const ColliderProxy& collider) {
+        if (!collider.Placed().Bounds().Overlaps(*reach)) {
+            return;
+        }
+        for (size_t i = 0; i < origins.size(); ++i) {
+            std::optional<Hit> hit =
+                IsUsable(origins[i])
+                    ? collider.Placed().HitByRay(origins[i], way.direction, way.distance)
+                    : std::nullopt;
+            if (hit) {
+                hit->collider = collider.Owner();
+                hits[i].push_back(*hit);
+            }
+        }
     });
+    for (std::vector<Hit>& ofRay : hits) {
+        std::ranges::stable_sort(ofRay, {}, &Hit::distance);
+    }
+    return hits;
 }
 
 std::vector<Hit> Physics::BoxCast(Vec2 centre, Vec2 size, Vec2 direction, float distance,

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/services.h"
@@ -36,6 +37,11 @@ public:
     /// Nearest first. Without a direction, the colliders that contain `origin`.
     std::vector<Hit> RayCast(Vec2 origin, Vec2 direction, float distance = Unlimited,
                              LayerMask layers = LayerMask::All());
+    /// What RayCast gives for each of `origins`, in one pass over the colliders: cheaper for a row
+    /// of parallel rays than a pass for each.
+    std::vector<std::vector<Hit>> RayCasts(std::span<const Vec2> origins, Vec2 direction,
+                                           float distance = Unlimited,
+                                           LayerMask layers = LayerMask::All());
     /// Sweeps an upright box. Nearest first.
     std::vector<Hit> BoxCast(Vec2 centre, Vec2 size, Vec2 direction, float distance,
                              LayerMask layers = LayerMask::All());

@@ -13,7 +13,8 @@ public:
     /// Rays that point down are cast from left to right, or with `startsAtEnd` from right to left.
     Raycaster(int rayNum, bool startsAtEnd, Vec2 origin, Vec2 direction, float length);
 
-    /// Casts one ray after another and hands `visit` each hit, until it returns true.
+    /// Hands `visit` the hits of one ray after another, until it returns true. All are cast
+    /// first, so a visit may change the world only when it ends the search.
     void RayCast(float distance, LayerMask layers,
                  const std::function<bool(const Hit&)>& visit) const;
 

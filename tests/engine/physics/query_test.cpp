@@ -49,6 +49,22 @@ TEST_F(Queries, CastsGiveEachColliderOnceNearestFirst) {
     EXPECT_THAT(physics.BoxCast({9, -2}, {1, 1}, {-1, 0}, 9).at(0).normal, IsNear(1, 0, 0.001));
 }
 
+TEST_F(Queries, ARowOfRaysHitsAsEachRayAlone) {
+    app.LoadScene(Stack);
+    Physics& physics = The<Physics>();
+    // Rays that pass every end, start inside, and above the hollow, and one that is no ray at all.
+    const Vec2 origins[] = {{9, 0}, {0, 0}, {1, -0.5}, {1.5, 0}, {NAN, 0}, {-1.5, -2.5}};
+    for (const float distance : {Physics::Unlimited, 3.f}) {
+        const auto rows = physics.RayCasts(origins, {0, -1}, distance, LayerMask::All());
+        ASSERT_EQ(rows.size(), std::size(origins));
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(Summary(rows[i]), Summary(physics.RayCast(origins[i], {0, -1}, distance)))
+                << i << " " << distance;
+        }
+        EXPECT_EQ(Summary(rows[3]), distance > 3 ? "Hook 2.0 Line 6.0 " : "Hook 2.0 ");
+    }
+}
+
 TEST_F(Queries, SeeChangesAtOnce) {
     app.LoadScene(Stack);
     Physics& physics = The<Physics>();

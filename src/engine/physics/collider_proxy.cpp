@@ -61,6 +61,7 @@ bool ColliderProxy::Refresh() {
 }
 
 void ColliderProxy::Place() {
+    ++placement;
     const Node& node = owner->GetNode();
     const Node& frame = body ? body->GetNode() : node;
     const float angle = Radians(frame.Rotation());

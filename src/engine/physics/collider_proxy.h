@@ -29,6 +29,8 @@ public:
     /// Brings Placed() up to date. False while the collider takes no part.
     bool Refresh();
     const PlacedShape& Placed() const { return placed; }
+    /// Counts the times that Placed() was placed anew.
+    uint32_t Placement() const { return placement; }
     /// Brings the solver's copy up to date. True when the fixtures kept have changed layer, or
     /// been parked or taken back into use, so that contacts must be judged anew. Ground
     /// out of `reach` is left where the solver has it: moving its fixtures costs the broad phase
@@ -63,6 +65,7 @@ private:
     uint64_t treeVersion = 0;
 
     PlacedShape placed;
+    uint32_t placement = 0;
     /// From the collider's space to that of the body, as built into the shape.
     Affine builtIn;
     uint32_t matrixVersion = 0;

@@ -112,7 +112,8 @@ void Simulation::ReportTouches() {
         }
     });
     std::swap(touches, touchesBefore);
-    touches.Gather(world, present, rules);
+    touches.Gather(world, present, rules, overlaps);
+    overlaps.Sweep();
     engine::ReportTouches(touchesBefore, touches);
 }
 

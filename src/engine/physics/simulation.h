@@ -6,6 +6,7 @@
 #include "engine/physics/body_proxy.h"
 #include "engine/physics/body_reach.h"
 #include "engine/physics/collider_proxy.h"
+#include "engine/physics/overlap_memo.h"
 #include "engine/physics/touch_list.h"
 
 namespace engine {
@@ -52,6 +53,7 @@ private:
     BodyReach reach;
     TouchList touches;
     TouchList touchesBefore;
+    OverlapMemo overlaps;
 };
 
 }  // namespace engine

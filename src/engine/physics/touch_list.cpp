@@ -1,6 +1,7 @@
 #include "engine/physics/touch_list.h"
 
 #include "engine/physics/collider_proxy.h"
+#include "engine/physics/overlap_memo.h"
 
 namespace engine {
 namespace {
@@ -23,14 +24,14 @@ bool AreOneThing(ColliderProxy& a, ColliderProxy& b) {
 }  // namespace
 
 void TouchList::Gather(b2World& world, std::vector<ColliderProxy*>& present,
-                       const ContactRules& rules) {
+                       const ContactRules& rules, OverlapMemo& memo) {
     touches.clear();
     points.clear();
     AddContacts(world);
     if (std::ranges::any_of(present, IsTrigger)) {
         // The contacts come in order already; only the overlaps need sorting in among them.
         const auto contacts = static_cast<ptrdiff_t>(touches.size());
-        AddOverlaps(present, rules);
+        AddOverlaps(present, rules, memo);
         const auto overlaps = touches.begin() + contacts;
         std::ranges::sort(overlaps, touches.end(), {}, &Touch::Key);
         std::ranges::inplace_merge(touches, overlaps, {}, &Touch::Key);
@@ -83,7 +84,8 @@ void TouchList::AddPoints(const b2Contact& contact, bool firstIsA) {
     }
 }
 
-void TouchList::AddOverlaps(std::vector<ColliderProxy*>& present, const ContactRules& rules) {
+void TouchList::AddOverlaps(std::vector<ColliderProxy*>& present, const ContactRules& rules,
+                            OverlapMemo& memo) {
     // Box2D's sensors only notice dynamic bodies, so this is a sweep of our own, from the left.
     const auto left = [](const ColliderProxy* proxy) { return proxy->Placed().Bounds().min.x; };
     std::ranges::sort(present, {}, left);
@@ -92,8 +94,10 @@ void TouchList::AddOverlaps(std::vector<ColliderProxy*>& present, const ContactR
         const float right = a.Placed().Bounds().max.x;
         for (size_t k = i + 1; k < present.size() && left(present[k]) <= right; ++k) {
             ColliderProxy& b = *present[k];
-            if ((IsTrigger(&a) || IsTrigger(&b)) && rules.Meet(a, b) && !AreOneThing(a, b) &&
-                a.Placed().Overlaps(b.Placed())) {
+            // Cheapest first: most pairs that the sweep finds lie apart in height.
+            if ((IsTrigger(&a) || IsTrigger(&b)) &&
+                a.Placed().Bounds().Overlaps(b.Placed().Bounds()) && rules.Meet(a, b) &&
+                !AreOneThing(a, b) && memo.Overlap(a, b)) {
                 touches.push_back(Between(a, b, true));
             }
         }

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class OverlapMemo;
+
 /// Two colliders that are in contact, or overlap while one is a trigger.
 struct Touch {
     /// The pair's serial numbers, the lower first.
@@ -26,7 +28,8 @@ struct Touch {
 class TouchList {
 public:
     /// `present` are the colliders that take part, in any order.
-    void Gather(b2World& world, std::vector<ColliderProxy*>& present, const ContactRules& rules);
+    void Gather(b2World& world, std::vector<ColliderProxy*>& present, const ContactRules& rules,
+                OverlapMemo& memo);
 
     /// Ordered by Key().
     const std::vector<Touch>& Touches() const { return touches; }
@@ -47,7 +50,8 @@ public:
 
 private:
     void AddContacts(b2World& world);
-    void AddOverlaps(std::vector<ColliderProxy*>& present, const ContactRules& rules);
+    void AddOverlaps(std::vector<ColliderProxy*>& present, const ContactRules& rules,
+                     OverlapMemo& memo);
     void AddPoints(const b2Contact& contact, bool firstIsA);
 
     std::vector<Touch> touches;

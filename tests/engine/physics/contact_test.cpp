@@ -133,6 +133,34 @@ TEST_F(Contacts, TriggersNeedNoBodyAndEndHoweverTheOtherLeaves) {
     }
 }
 
+TEST_F(Contacts, TriggersEndWhenOneOfAPairMovesOutOfTheOtherWithinItsBounds) {
+    // The zone is a diamond; beside its top corner the rock is within its bounds but not in it.
+    constexpr const char* Diamond = R"(
+- {name: Zone, rotation: 45, BoxCollider: {Size: 4, IsTrigger: true}}
+- {name: Rock, layer: Ground, EdgeCollider: {Points: [[-1, 0], [1, 0]]}}
+)";
+    const std::function<void(Node & zone, Node & rock)> waysToPart[] = {
+        [](Node&, Node& rock) {
+            rock.SetPosition({1.5, 2.5});
+        },
+        [](Node& zone, Node&) {
+            zone.SetPosition({-1.5, -2.5});
+        },
+        [](Node&, Node& rock) {
+            rock.GetComponent<EdgeCollider>()->SetPoints({{1, 2.5}, {2, 2.5}});
+        },
+    };
+    for (const auto& part : waysToPart) {
+        app.LoadScene(Diamond);
+        Feeler& zone = FeelerOn("Zone");
+        app.Step(3);
+        EXPECT_EQ(zone.Take(), "enter Rock");
+        part(*app.NodeAt("Zone"), *app.NodeAt("Rock"));
+        app.Step(3);
+        EXPECT_EQ(zone.Take(), "exit Rock") << &part - waysToPart;
+    }
+}
+
 TEST_F(Contacts, BeginAndEndOnceWhereSolidAndTriggerTouchesAreMixed) {
     // Zones and balls take turns in order of creation, and the floor comes last, so that the
     // touches of either kind fall between those of the other in the list of a step.

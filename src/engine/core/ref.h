@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/core/object.h"
@@ -49,7 +50,7 @@ public:
     template <typename U>
     Ref<U> As() const {
         Ref<U> result;
-        if ((result.target = dynamic_cast<U*>(Get()))) {
+        if ((result.target = Cast<U>(Get()))) {
             result.id = id;
         }
         return result;
@@ -65,6 +66,19 @@ public:
     }
 
 private:
+    /// What dynamic_cast gives. Nothing derives from a final class, so there it is enough to
+    /// compare the exact type, which costs far less than a search of the class hierarchy: the
+    /// components of a node are looked through this way many times in every frame.
+    template <typename U>
+    static U* Cast(T* object) {
+        if constexpr (std::is_final_v<U> && std::is_base_of_v<T, U> &&
+                      requires { static_cast<U*>(object); }) {
+            return object && typeid(*object) == typeid(U) ? static_cast<U*>(object) : nullptr;
+        } else {
+            return dynamic_cast<U*>(object);
+        }
+    }
+
     template <typename U>
     friend class Ref;
 

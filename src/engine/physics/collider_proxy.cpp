@@ -115,8 +115,7 @@ bool ColliderProxy::Sync(b2World& world, const ContactRules& rules, const BodyRe
         if (!isNew && !body && !reach.Meets(Joined(fixtures->SolverBounds(), placed.Bounds()))) {
             return changedLayer;
         }
-        fixtures->SetShape(placed);
-        fixturesNeedShape = false;
+        fixturesNeedShape = !fixtures->SetShape(placed, body ? nullptr : &reach);
         fixturesNeedPose = false;
     } else if (fixturesNeedPose) {
         fixturesNeedPose = !fixtures->MoveTo(placed.Pose(), body ? nullptr : &reach);

@@ -10,6 +10,27 @@ bool SamePose(const b2Transform& a, const b2Transform& b) {
     return a.p == b.p && a.q.s == b.q.s && a.q.c == b.q.c;
 }
 
+bool SameForm(const b2CircleShape& a, const b2CircleShape& b) {
+    return a.m_radius == b.m_radius && a.m_p == b.m_p;
+}
+
+bool SameForm(const b2PolygonShape& a, const b2PolygonShape& b) {
+    if (a.m_radius != b.m_radius || a.m_count != b.m_count || !(a.m_centroid == b.m_centroid)) {
+        return false;
+    }
+    for (int i = 0; i < a.m_count; ++i) {
+        if (!(a.m_vertices[i] == b.m_vertices[i]) || !(a.m_normals[i] == b.m_normals[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SameForm(const b2EdgeShape& a, const b2EdgeShape& b) {
+    return a.m_radius == b.m_radius && a.m_vertex0 == b.m_vertex0 && a.m_vertex1 == b.m_vertex1 &&
+           a.m_vertex2 == b.m_vertex2 && a.m_vertex3 == b.m_vertex3 && a.m_oneSided == b.m_oneSided;
+}
+
 }  // namespace
 
 FixtureSet::FixtureSet(ColliderProxy& owner, b2World& world, const Setup& setup, int layer)
@@ -19,6 +40,7 @@ FixtureSet::FixtureSet(ColliderProxy& owner, b2World& world, const Setup& setup,
     if (!setup.holder) {
         groups.push_back(body);
         groupBounds.emplace_back();
+        groupIsStale.push_back(false);
     }
 }
 
@@ -37,12 +59,21 @@ ColliderProxy& FixtureSet::OwnerOf(b2Fixture& fixture) {
     return *reinterpret_cast<ColliderProxy*>(fixture.GetUserData().pointer);
 }
 
-void FixtureSet::SetShape(const PlacedShape& placed) {
+bool FixtureSet::SetShape(const PlacedShape& placed, const BodyReach* reach) {
     // Changing fixtures in place keeps their contacts, and takes half the time of making new ones.
     const std::vector<Piece>& pieces = placed.shape.Pieces();
     size_t kept = 0;
-    while (kept < std::min(pieces.size(), fixtures.size()) && Overwrite(kept, pieces[kept])) {
-        ++kept;
+    for (; kept < std::min(pieces.size(), fixtures.size()); ++kept) {
+        const Written written = Overwrite(kept, pieces[kept]);
+        if (written == Written::Impossible) {
+            break;
+        }
+        if (written == Written::Changed && !setup.holder) {
+            groupIsStale[kept / GroupSize] = true;
+        }
+    }
+    if (!setup.holder && kept == pieces.size() && kept == fixtures.size()) {
+        return PlaceGroups(placed.Pose(), reach);
     }
     Truncate(kept);
     // Setting the transform is also what tells the broad phase of the new outlines.
@@ -59,7 +90,30 @@ void FixtureSet::SetShape(const PlacedShape& placed) {
     }
     for (size_t group = 0; group < groups.size(); ++group) {
         groupBounds[group] = GroupBounds(group, placed.Pose());
+        groupIsStale[group] = false;
     }
+    return true;
+}
+
+bool FixtureSet::PlaceGroups(const b2Transform& pose, const BodyReach* reach) {
+    // A long outline, such as a water's surface, changes all along it, but only the few groups
+    // near a body need the broad phase's search that moving them costs.
+    bool placedAll = true;
+    for (size_t group = 0; group < groups.size(); ++group) {
+        if (!groupIsStale[group] && SamePose(groups[group]->GetTransform(), pose)) {
+            continue;
+        }
+        const Rect bounds = GroupBounds(group, pose);
+        if (reach && !reach->Meets(Joined(groupBounds[group], bounds))) {
+            groupIsStale[group] = true;
+            placedAll = false;
+            continue;
+        }
+        groups[group]->SetTransform(pose.p, pose.q.GetAngle());
+        groupBounds[group] = bounds;
+        groupIsStale[group] = false;
+    }
+    return placedAll;
 }
 
 bool FixtureSet::SetLayer(int newLayer) {
@@ -67,20 +121,7 @@ bool FixtureSet::SetLayer(int newLayer) {
 }
 
 bool FixtureSet::MoveTo(const b2Transform& pose, const BodyReach* reach) {
-    bool placedAll = true;
-    for (size_t group = 0; group < groups.size(); ++group) {
-        if (SamePose(groups[group]->GetTransform(), pose)) {
-            continue;
-        }
-        const Rect bounds = GroupBounds(group, pose);
-        if (reach && !reach->Meets(Joined(groupBounds[group], bounds))) {
-            placedAll = false;
-            continue;
-        }
-        groups[group]->SetTransform(pose.p, pose.q.GetAngle());
-        groupBounds[group] = bounds;
-    }
-    return placedAll;
+    return PlaceGroups(pose, reach);
 }
 
 Rect FixtureSet::SolverBounds() const {
@@ -91,14 +132,21 @@ Rect FixtureSet::SolverBounds() const {
     return bounds;
 }
 
-bool FixtureSet::Overwrite(size_t index, const Piece& piece) {
+FixtureSet::Written FixtureSet::Overwrite(size_t index, const Piece& piece) {
     b2Shape& target = *fixtures[index]->GetShape();
     if (target.GetType() != piece.Get().GetType()) {
-        return false;
+        return Written::Impossible;
     }
-    std::visit([&]<typename Form>(const Form& form) { static_cast<Form&>(target) = form; },
-               piece.form);
-    return true;
+    return std::visit(
+        [&]<typename Form>(const Form& form) {
+            Form& old = static_cast<Form&>(target);
+            if (SameForm(old, form)) {
+                return Written::Same;
+            }
+            old = form;
+            return Written::Changed;
+        },
+        piece.form);
 }
 
 void FixtureSet::Add(const Piece& piece) {
@@ -115,6 +163,7 @@ void FixtureSet::Add(const Piece& piece) {
             groups.push_back(world.CreateBody(&ground));
             groups.back()->SetTransform(body->GetPosition(), body->GetAngle());
             groupBounds.push_back(groupBounds.front());
+            groupIsStale.push_back(false);
         }
         holder = groups[group];
     }

@@ -29,7 +29,9 @@ public:
     static ColliderProxy& OwnerOf(b2Fixture& fixture);
     const Setup& GetSetup() const { return setup; }
 
-    void SetShape(const PlacedShape& placed);
+    /// When only the outline changed, not the number of pieces, groups of pieces out of `reach`
+    /// keep their old place in the broad phase: false then, and they wait for a later call.
+    bool SetShape(const PlacedShape& placed, const BodyReach* reach = nullptr);
     /// Notes the collider's layer, and returns whether it differs from the last one. Then the
     /// contacts of the bodies that move must be judged anew (Simulation does it for all at once):
     /// ground meets only those, and that costs less than making the fixtures anew.
@@ -44,7 +46,12 @@ private:
     /// Static bodies hold this many pieces each.
     static constexpr size_t GroupSize = 8;
 
-    bool Overwrite(size_t index, const Piece& piece);
+    enum class Written { Same, Changed, Impossible };
+
+    Written Overwrite(size_t index, const Piece& piece);
+    /// Tells the broad phase of the groups' new outlines and place, as far as `reach` allows.
+    /// Groups of a RigidBody are none: those fixtures follow the body.
+    bool PlaceGroups(const b2Transform& pose, const BodyReach* reach);
     void Add(const Piece& piece);
     void Truncate(size_t count);
     /// Around the group's pieces at `pose`.
@@ -58,6 +65,8 @@ private:
     b2Body* body;
     std::vector<b2Body*> groups;
     std::vector<Rect> groupBounds;
+    /// Groups whose pieces have changed since the broad phase last heard of them.
+    std::vector<bool> groupIsStale;
     std::vector<b2Fixture*> fixtures;
 };
 

@@ -92,6 +92,35 @@ TEST_F(Contacts, LetGoWhileGroundIsSwitchedOffAndHoldAgainOnceItIsOn) {
     }
 }
 
+TEST_F(Contacts, ALongOutlineReshapedFarFromABodyHoldsItWhenItComesThere) {
+    const auto line = [](float height) {
+        std::vector<Vec2> points;
+        for (int x = -50; x <= 50; x += 2) {
+            points.emplace_back(x, height);
+        }
+        return points;
+    };
+    app.LoadScene(R"(
+- {name: Ground, layer: Ground, EdgeCollider: {}}
+- name: Ball
+  at: [-40, 1]
+  RigidBody: {}
+  children: [{name: Skin, CircleCollider: {Radius: 0.5}}]
+)");
+    const auto ground = app.Get<EdgeCollider>("Ground");
+    ground->SetPoints(line(0));
+    app.Run(1);
+    EXPECT_THAT(PositionOf("Ball"), IsNear(-40, 0.5, 0.02));
+    // The far end is raised while the ball rests at the near one, then the ball is put above it.
+    for (const float height : {0.5f, 1.f}) {
+        ground->SetPoints(line(height));
+        app.Step(1);
+    }
+    app.NodeAt("Ball")->SetPosition({40, 3});
+    app.Run(1);
+    EXPECT_THAT(PositionOf("Ball"), IsNear(40, 1.5, 0.02));
+}
+
 TEST_F(Contacts, LastWhileAColliderIsReshapedOrSwitchedWithinAFrame) {
     app.LoadScene(BallOnFloor);
     Feeler& ball = FeelerOn("Ball");

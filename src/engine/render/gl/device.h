@@ -21,6 +21,12 @@ struct Target {
     Rect viewport;                     ///< whole pixels, from the lower left corner
 };
 
+/// The paper grain that draws onto the screen mix in.
+struct GrainSettings {
+    float strength = 0;    ///< how much of the picture the specks replace; 0: none
+    float speckScale = 1;  ///< specks for each pixel, at most 1
+};
+
 /// What applies to every batch of one draw.
 struct DrawSettings {
     const Material* globals = nullptr;    ///< values for the uniforms that a material does not set
@@ -28,6 +34,7 @@ struct DrawSettings {
     /// Stands in for the shaders that agree with it on the tag; the other batches are left out.
     std::shared_ptr<const Shader> replacement;
     std::string replacementTag;
+    GrainSettings grain;
 };
 
 /// Turns batches into GL calls. It needs a current context for all its life.
@@ -66,10 +73,19 @@ private:
         float leastDrawnScale = Batcher::Unknown;
     };
 
+    /// How a batch is drawn.
+    struct Choice {
+        const Program* program = nullptr;  ///< none: the shader does not compile
+        Shader::Blend blend = Shader::Blend::Normal;
+        bool grained = false;
+    };
+
     void Bind(const Target& target);
     /// Leaves out the first `skipped` indices of the batch.
     void DrawBatch(const Batcher::Batch& batch, const DrawSettings& settings,
                    std::uint32_t skipped);
+    Choice Choose(const Shader& shader, bool isOpaque, Program::Variant variant,
+                  const GrainSettings& grain);
     const Program* ProgramFor(const Shader& shader, Program::Variant variant);
     void SetUniforms(const Program& program, const Material* material, const Material* globals,
                      MainTexture main);

@@ -13,9 +13,10 @@ public:
     struct Variant {
         bool textured = false;
         bool masked = false;
+        bool grained = false;  ///< mixes in its share of the paper grain
 
-        static constexpr int Count = 4;
-        int Index() const { return textured + 2 * masked; }
+        static constexpr int Count = 8;
+        int Index() const { return textured + 2 * masked + 4 * grained; }
     };
 
     struct Uniform {

@@ -183,7 +183,9 @@ void ScenePainter::DrawThrough(const std::shared_ptr<Material>& material, const 
         {{{0, 0}, {0, 0}}, {{size.x, 0}, {1, 0}}, {{0, size.y}, {0, 1}}, {size, {1, 1}}}};
     batcher.Begin({{}, size});
     batcher.AddGrid({source.texture, material}, {}, corners, 2);
-    device.Draw(output, batcher, {.globals = &globals, .grain = grain});
+    gl::GrainSettings onThePicture = grain;
+    onThePicture.evenTextured = true;
+    device.Draw(output, batcher, {.globals = &globals, .grain = onThePicture});
 }
 
 void ScenePainter::DrawOverlays(const gl::Target& screen) {

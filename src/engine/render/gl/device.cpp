@@ -187,11 +187,14 @@ void Device::DrawBatch(const Batcher::Batch& batch, const DrawSettings& settings
     std::shared_ptr<const Texture> texture = paint.texture;
     if (!texture && material)
         texture = material->GetTexture("_MainTex");
+    // A chain that the texture only gains at this binding is read without the bias for a frame.
     const Program::Variant variant{.textured = texture != nullptr,
-                                   .masked = mask && paint.mask != MaskInteraction::None};
-    Choice choice = Choose(*shader, batch.opaque, variant, settings.grain);
+                                   .masked = mask && paint.mask != MaskInteraction::None,
+                                   .sharpened = texture && textures.For(*texture).IsMipmapped()};
+    const bool isGrained = settings.grain.strength > 0 && (!texture || settings.grain.evenTextured);
+    Choice choice = Choose(*shader, batch.opaque, variant, isGrained);
     if (!choice.program)
-        choice = Choose(*coloredShader, batch.opaque, variant, settings.grain);
+        choice = Choose(*coloredShader, batch.opaque, variant, isGrained);
     const Program* program = choice.program;
     if (!program)
         return;
@@ -214,12 +217,12 @@ void Device::DrawBatch(const Batcher::Batch& batch, const DrawSettings& settings
 }
 
 Device::Choice Device::Choose(const Shader& shader, bool isOpaque, Program::Variant variant,
-                              const GrainSettings& grain) {
+                              bool isGrained) {
     Choice choice;
     choice.blend =
         isOpaque && &shader == plainShader.get() ? Shader::Blend::Replace : shader.Blending();
     // What is multiplied into the picture darkens its grain with it, as ink would.
-    choice.grained = grain.strength > 0 && choice.blend != Shader::Blend::Multiply;
+    choice.grained = isGrained && choice.blend != Shader::Blend::Multiply;
     variant.grained = choice.grained;
     choice.program = ProgramFor(shader, variant);
     return choice;

@@ -47,9 +47,12 @@ vec4 Premultiplied(vec4 color) { return vec4(color.rgb * color.a, color.a); }
 vec2 ViewportUv() { return (gl_FragCoord.xy - _Viewport.xy) / _Viewport.zw; }
 
 vec4 MainTexture(vec2 at) {
-#if TEXTURED
+#if TEXTURED && SHARPENED
     // The bias picks the sharper of the two nearest mipmap levels.
     return texture(_MainTex, at * _MainTexArea.xy + _MainTexArea.zw, -0.4);
+#elif TEXTURED
+    // Without levels, a bias would only make a software rasteriser work out which to read.
+    return texture(_MainTex, at * _MainTexArea.xy + _MainTexArea.zw);
 #else
     return vec4(1.0);
 #endif
@@ -111,8 +114,9 @@ std::string AttachStage(GLuint program, GLenum kind, const std::string& source) 
 Program::Program(const std::string& source, Variant variant) : name(glCreateProgram()) {
     const std::string fragmentSource = fmt::format(
         "#version 300 es\n#define TEXTURED {:d}\n#define MASKED {:d}\n#define GRAINED "
-        "{:d}\n{}#line 1\n{}",
-        variant.textured, variant.masked, variant.grained, FragmentPrelude, source);
+        "{:d}\n#define SHARPENED {:d}\n{}#line 1\n{}",
+        variant.textured, variant.masked, variant.grained, variant.sharpened, FragmentPrelude,
+        source);
     std::string complaint = AttachStage(name, GL_VERTEX_SHADER, VertexSource);
     complaint += AttachStage(name, GL_FRAGMENT_SHADER, fragmentSource);
     glLinkProgram(name);

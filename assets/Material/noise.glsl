@@ -1,11 +1,4 @@
-// Repeatable noise, from 0 to 1.
-
-// Unrelated from one cell to the next.
-float Hash(ivec2 cell) {
-    uint bits = uint(cell.x) * 0x9E3779B1u ^ uint(cell.y) * 0x85EBCA6Bu;
-    bits = (bits ^ bits >> 15) * 0x2C1B3C6Du;
-    return float(int(bits >> 8)) / 16777215.0;
-}
+// Repeatable noise, from 0 to 1, made of the Hash that every shader has.
 
 // Smooth, with about one hill or hollow for each unit.
 float Noise(vec2 at) {

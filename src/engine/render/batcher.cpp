@@ -115,6 +115,7 @@ void Batcher::Begin(const View& next) {
     batches.clear();
     clips.clear();
     firstShown = {};
+    cover.Reset(view.pixelSize);
 }
 
 Vec2 Batcher::PixelsPerUnit(const Affine& toWorld) const {
@@ -167,15 +168,22 @@ void Batcher::AddGrid(const Paint& paint, const Affine& toWorld, std::span<const
                               {below, below + 1, above + 1, below, above + 1, above});
         }
     }
-    if (batches.back().opaque &&
-        CoversTheView(toWorld, {vertices[0].position, vertices[columns - 1].position,
-                                vertices[(rows - 1) * columns].position,
-                                vertices[rows * columns - 1].position})) {
+    if (!batches.back().opaque)
+        return;
+    const std::optional<Rect> box = UprightBox(
+        toWorld, {vertices[0].position, vertices[columns - 1].position,
+                  vertices[(rows - 1) * columns].position, vertices[rows * columns - 1].position});
+    if (!box)
+        return;
+    cover.Add(*box);
+    const Rect whole{{0, 0}, view.pixelSize};
+    if (box->min.x <= 0 && box->min.y <= 0 && box->max.x >= whole.max.x &&
+        box->max.y >= whole.max.y) {
         firstShown = {batches.size() - 1, firstIndex};
     }
 }
 
-bool Batcher::CoversTheView(const Affine& toWorld, std::array<Vec2, 4> corners) const {
+std::optional<Rect> Batcher::UprightBox(const Affine& toWorld, std::array<Vec2, 4> corners) const {
     const Affine toPixels = view.worldToPixels * toWorld;
     for (Vec2& corner : corners)
         corner = toPixels.Point(corner);
@@ -187,11 +195,11 @@ bool Batcher::CoversTheView(const Affine& toWorld, std::array<Vec2, 4> corners) 
                            std::abs(upperLeft.y - upperRight.y) < Pixel &&
                            std::abs(lowerLeft.x - upperLeft.x) < Pixel &&
                            std::abs(lowerRight.x - upperRight.x) < Pixel;
-    const Rect box{glm::min(lowerLeft, upperRight), glm::max(lowerLeft, upperRight)};
+    if (!isUpright)
+        return std::nullopt;
     const Rect& shown = batches.back().clip.value_or(Rect{{0, 0}, view.pixelSize});
-    return isUpright && box.min.x <= 0 && box.min.y <= 0 && box.max.x >= view.pixelSize.x &&
-           box.max.y >= view.pixelSize.y && shown.min.x <= 0 && shown.min.y <= 0 &&
-           shown.max.x >= view.pixelSize.x && shown.max.y >= view.pixelSize.y;
+    return Rect{glm::max(glm::min(lowerLeft, upperRight), shown.min),
+                glm::min(glm::max(lowerLeft, upperRight), shown.max)};
 }
 
 void Batcher::AddSprite(Paint paint, const Affine& toWorld, const Sprite& sprite, const Rect& area,

@@ -11,6 +11,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
+#include "engine/render/view_cover.h"
 
 namespace engine {
 
@@ -102,6 +103,8 @@ public:
         std::uint32_t index = 0;  ///< of the whole list of indices
     };
     Start FirstShown() const { return firstShown; }
+    /// Whether opaque grids cover the whole view between them, so that no background shows.
+    bool IsViewCovered() const { return cover.IsCovered(); }
 
 private:
     /// Returns the index of the first vertex added.
@@ -110,8 +113,9 @@ private:
                               float drawnScale = Unknown);
     void AddGrid(const Paint& paint, const Affine& toWorld, std::span<const Vertex> vertices,
                  std::size_t columns, float drawnScale);
-    /// The corners of a grid, in its order, as an upright rectangle over all of the view.
-    bool CoversTheView(const Affine& toWorld, std::array<Vec2, 4> corners) const;
+    /// The pixels of the view that a grid with these corners, in its order, covers within its
+    /// clip; none for a grid that is not an upright rectangle.
+    std::optional<Rect> UprightBox(const Affine& toWorld, std::array<Vec2, 4> corners) const;
 
     View view;
     std::vector<Vertex> allVertices;
@@ -119,6 +123,7 @@ private:
     std::vector<Batch> batches;
     std::vector<Rect> clips;
     Start firstShown;
+    ViewCover cover;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/errors.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/render/grain.h"
 #include "engine/render/image_pass.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/scene/scenes.h"
@@ -20,11 +21,24 @@ bool IsMasked(const Batcher::Batch& batch) {
     return batch.paint.mask != MaskInteraction::None;
 }
 
+/// The grain of the first running `Grain`, for a screen of that height; none without one.
+gl::GrainSettings GrainFor(float screenHeight) {
+    const Ref<Grain> grain = The<Scenes>().FindComponent<Grain>();
+    if (!grain || !grain->IsRunning() || grain->Strength <= 0)
+        return {};
+    // Specks grow with the screen, so that the grain does not vanish on a dense one. The shader
+    // is given the scale rather than working it out, as a division for every pixel costs a
+    // software rasteriser a good part of a screenful.
+    const float speckSize = std::max(1.0f, std::floor(screenHeight / 720));
+    return {grain->Strength, 1 / speckSize};
+}
+
 }  // namespace
 
 void ScenePainter::DrawFrame(const gl::Target& screen) {
     device.BeginFrame();
     device.Clear(screen, Color::Black());
+    screenGrain = GrainFor(screen.viewport.Size().y);
 
     drawables = Running(The<Scenes>().FindComponents<Drawable>());
     std::ranges::stable_sort(drawables, {}, [](const auto& item) { return item->SortingOrder; });
@@ -55,11 +69,15 @@ void ScenePainter::DrawCamera(Camera& camera, const ShaderReplacement& replaceme
         camera.TargetTexture ? camera.Background : camera.Background.WithAlpha(1);
     if (camera.Clears)
         device.Clear(output, background);
+    // The grain goes onto the screen, and what is drawn into a texture gets it when that is.
+    const gl::GrainSettings grain = camera.TargetTexture ? gl::GrainSettings{} : screenGrain;
 
     const Passes passes = PreparePasses(camera);
     const bool seesAnything = CollectWorld(camera);
     if (passes.empty()) {
-        DrawWorld(camera, replacement, output);
+        if (camera.Clears && grain.strength > 0 && !batcher.IsViewCovered())
+            DrawField(output, background, grain);
+        DrawWorld(camera, replacement, output, grain);
         return;
     }
     const Color cleared = camera.Clears ? background : Color::Clear();
@@ -67,7 +85,7 @@ void ScenePainter::DrawCamera(Camera& camera, const ShaderReplacement& replaceme
         // Its picture would be the background alone, the same in every pixel, or is not read.
         backgroundTarget.FitTexture({1, 1});
         device.Clear(backgroundTarget, cleared);
-        DrawPass(passes.back(), backgroundTarget, output);
+        DrawPass(passes.back(), backgroundTarget, output, grain);
         return;
     }
 
@@ -75,14 +93,14 @@ void ScenePainter::DrawCamera(Camera& camera, const ShaderReplacement& replaceme
     auto& [source, spare] = passTargets;
     source.FitTexture(camera.PixelSize());
     device.Clear(source, cleared);
-    DrawWorld(camera, replacement, source);
+    DrawWorld(camera, replacement, source, {});
     for (std::size_t i = 0; i + 1 < passes.size(); ++i) {
         spare.FitTexture(camera.PixelSize());
         device.Clear(spare, Color::Clear());
-        DrawPass(passes[i], source, spare);
+        DrawPass(passes[i], source, spare, {});
         std::swap(source, spare);
     }
-    DrawPass(passes.back(), source, output);
+    DrawPass(passes.back(), source, output, grain);
 }
 
 bool ScenePainter::CollectWorld(const Camera& camera) {
@@ -94,9 +112,21 @@ bool ScenePainter::CollectWorld(const Camera& camera) {
     return !batcher.Batches().empty();
 }
 
+void ScenePainter::DrawField(const gl::Target& output, Color color,
+                             const gl::GrainSettings& grain) {
+    const Vec2 size = output.viewport.Size();
+    const std::array<Vertex, 4> corners{{{{0, 0}, {0, 0}, color},
+                                         {{size.x, 0}, {1, 0}, color},
+                                         {{0, size.y}, {0, 1}, color},
+                                         {size, {1, 1}, color}}};
+    fieldBatcher.Begin({{}, size});
+    fieldBatcher.AddGrid({}, {}, corners, 2);
+    device.Draw(output, fieldBatcher, {.globals = &globals, .grain = grain});
+}
+
 void ScenePainter::DrawWorld(const Camera& camera, const ShaderReplacement& replacement,
-                             const gl::Target& target) {
-    gl::DrawSettings settings{&globals, nullptr, replacement.shader, replacement.tag};
+                             const gl::Target& target, const gl::GrainSettings& grain) {
+    gl::DrawSettings settings{&globals, nullptr, replacement.shader, replacement.tag, grain};
     if (std::ranges::any_of(batcher.Batches(), IsMasked))
         settings.mask = DrawMasks(camera);
     device.Draw(target, batcher, settings);
@@ -131,28 +161,31 @@ ScenePainter::Passes ScenePainter::PreparePasses(const Camera& camera) {
     return passes;
 }
 
-void ScenePainter::DrawPass(const Pass& pass, const gl::Target& source, const gl::Target& output) {
+void ScenePainter::DrawPass(const Pass& pass, const gl::Target& source, const gl::Target& output,
+                            const gl::GrainSettings& grain) {
     if (pass.draftReduction > 1) {
         draftTarget.FitTexture(glm::max(IVec2(output.viewport.Size()) / pass.draftReduction, 1));
         device.Clear(draftTarget, Color::Clear());
         // A picture cannot be read while it is drawn.
         pass.material->SetTexture("_Draft", nullptr);
         pass.material->SetInt("_IsDraft", 1);
-        DrawThrough(pass.material, source, draftTarget);
+        DrawThrough(pass.material, source, draftTarget, {});
         pass.material->SetInt("_IsDraft", 0);
         pass.material->SetTexture("_Draft", draftTarget.texture);
     }
-    DrawThrough(pass.material, source, output);
+    DrawThrough(pass.material, source, output, grain);
 }
 
 void ScenePainter::DrawThrough(const std::shared_ptr<Material>& material, const gl::Target& source,
-                               const gl::Target& output) {
+                               const gl::Target& output, const gl::GrainSettings& grain) {
     const Vec2 size = output.viewport.Size();
     const std::array<Vertex, 4> corners{
         {{{0, 0}, {0, 0}}, {{size.x, 0}, {1, 0}}, {{0, size.y}, {0, 1}}, {size, {1, 1}}}};
     batcher.Begin({{}, size});
     batcher.AddGrid({source.texture, material}, {}, corners, 2);
-    device.Draw(output, batcher, {&globals});
+    gl::GrainSettings onThePicture = grain;
+    onThePicture.evenTextured = true;
+    device.Draw(output, batcher, {.globals = &globals, .grain = onThePicture});
 }
 
 void ScenePainter::DrawOverlays(const gl::Target& screen) {
@@ -161,7 +194,7 @@ void ScenePainter::DrawOverlays(const gl::Target& screen) {
         if (drawable && drawable->IsOverlay())
             Collect(*drawable);
     }
-    device.Draw(screen, batcher, {&globals});
+    device.Draw(screen, batcher, {.globals = &globals, .grain = screenGrain});
 }
 
 void ScenePainter::Collect(Drawable& drawable) {

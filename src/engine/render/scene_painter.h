@@ -33,13 +33,16 @@ private:
     bool CollectWorld(const Camera& camera);
     /// Draws what CollectWorld collected.
     void DrawWorld(const Camera& camera, const ShaderReplacement& replacement,
-                   const gl::Target& target);
+                   const gl::Target& target, const gl::GrainSettings& grain);
+    /// A grained field of one colour over all of the output, where a clear would lack the grain.
+    void DrawField(const gl::Target& output, Color color, const gl::GrainSettings& grain);
     /// The cover of the masks that the camera sees; none when there are none.
     std::shared_ptr<const Texture> DrawMasks(const Camera& camera);
     Passes PreparePasses(const Camera& camera);
-    void DrawPass(const Pass& pass, const gl::Target& source, const gl::Target& output);
+    void DrawPass(const Pass& pass, const gl::Target& source, const gl::Target& output,
+                  const gl::GrainSettings& grain);
     void DrawThrough(const std::shared_ptr<Material>& material, const gl::Target& source,
-                     const gl::Target& output);
+                     const gl::Target& output, const gl::GrainSettings& grain);
     void DrawOverlays(const gl::Target& screen);
     void Collect(Drawable& drawable);
 
@@ -47,6 +50,9 @@ private:
     const Material& globals;
     Batcher batcher;
     Batcher maskBatcher;
+    Batcher fieldBatcher;
+    /// What the draws onto the screen mix in this frame.
+    gl::GrainSettings screenGrain;
     std::vector<Ref<Drawable>> drawables;
     gl::Target maskTarget;
     /// Image passes read one of these and write the other.

@@ -21,6 +21,32 @@ void AddRing(std::vector<Vertex>& vertices, const RoundedShape& shape, int steps
     vertices.push_back(vertices[first]);
 }
 
+/// Fills the part of a convex outline between its points `from` and `to` and the chord that joins
+/// them: one triangle on the chord, then the same on each side of it, ever smaller towards the
+/// edge.
+void AddFill(std::vector<std::uint32_t>& indices, std::uint32_t from, std::uint32_t to) {
+    if (to - from < 2)
+        return;
+    const std::uint32_t middle = (from + to) / 2;
+    indices.insert(indices.end(), {from, middle, to});
+    AddFill(indices, from, middle);
+    AddFill(indices, middle, to);
+}
+
+/// The triangles that fill a closed convex outline, whose last point is its first again. A
+/// software rasteriser shades whole blocks of pixels wherever the edge of a triangle passes, so
+/// the slivers of a fan from the middle would cost it several times the area that they fill;
+/// these are as broad as they can be.
+std::vector<std::uint32_t> FillOfOutline(std::size_t points) {
+    const auto last = static_cast<std::uint32_t>(points - 1);
+    const std::uint32_t third = last / 3;
+    std::vector<std::uint32_t> indices{0, third, 2 * third};
+    AddFill(indices, 0, third);
+    AddFill(indices, third, 2 * third);
+    AddFill(indices, 2 * third, last);
+    return indices;
+}
+
 }  // namespace
 
 void RoundedShape::Draw(Batcher& batcher, const Paint& paint, const Affine& toWorld,
@@ -48,10 +74,13 @@ void RoundedShape::Draw(Batcher& batcher, const Paint& paint, const Affine& toWo
     if (outline > 0 && width < depth) {
         AddRing(vertices, *this, steps, width - pixel / 2, color);
         AddRing(vertices, *this, steps, width + pixel / 2, color.WithAlpha(0));
-    } else {
-        AddRing(vertices, *this, steps, depth, color);
+        batcher.AddGrid(paint, toWorld, vertices, columns);
+        return;
     }
+    // The smooth edge, then what it encloses.
     batcher.AddGrid(paint, toWorld, vertices, columns);
+    const std::span<const Vertex> inside = std::span(vertices).subspan(columns);
+    batcher.AddTriangles(paint, toWorld, inside, FillOfOutline(inside.size()));
 }
 
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/resources.h"
 #include "picture.h"
@@ -11,6 +12,11 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 using Materials = PictureTest;
+
+MATCHER_P4(IsWithin, most, r, g, b, "") {
+    return std::abs(arg.r - r) <= most && std::abs(arg.g - g) <= most &&
+           std::abs(arg.b - b) <= most;
+}
 
 TEST_F(Materials, HandTheirValuesToTheShaderSharedOrOwned) {
     app.WriteAsset("Material/Mix.yaml", "{_Index: 1, _Reds: [0, 0.5], _Ink: '#00ff00'}");
@@ -58,6 +64,43 @@ TEST_F(Materials, GrainIsLightAndStill) {
     app.Step();
     Shoot();
     EXPECT_EQ(std::vector(picture.Pixels(), picture.Pixels() + 200), before);
+
+    // A background that nothing covers is grained too.
+    Show("- Grain: {}");
+    Camera::Main()->Background = Color::FromBytes(128, 128, 128);
+    Shoot();
+    EXPECT_EQ(std::vector(picture.Pixels(), picture.Pixels() + 200), before);
+}
+
+// Each layer mixes in its own share of the grain: stacked, they must give the grained picture of
+// the colour that they make together, as one grain laid over all of it would.
+TEST_F(Materials, LayersTakeTheirShareOfTheGrain) {
+    app.WriteAsset("Material/Glow.yaml", "{}");
+    app.WriteAsset("Material/Glow.frag", "#pragma blend add\nvec4 Shade() { return tint; }");
+    struct Case {
+        std::string layer;
+        std::string together;
+    };
+    const Case cases[] = {
+        {R"({SpriteRenderer: {Sprite: Sprite/Square, Size: 20, Color: ["#ff0000", 0.5], SortingOrder: 1}})",
+         "#c04040"},
+        {R"({SpriteRenderer: {Sprite: Sprite/Square, Size: 20, Color: "#302010", Material: Material/Glow, SortingOrder: 1}})",
+         "#b0a090"},
+    };
+    const std::string under =
+        R"(- {SpriteRenderer: {Sprite: Sprite/Square, Size: 20, Color: "#808080"}}
+- Grain: {}
+)";
+    for (const Case& item : cases) {
+        Show(under + "- " + item.layer);
+        const std::vector stacked(picture.Pixels(), picture.Pixels() + 400);
+        Show(R"(- {SpriteRenderer: {Sprite: Sprite/Square, Size: 20, Color: ")" + item.together +
+             "\"}}\n- Grain: {}");
+        for (std::size_t i = 0; i < stacked.size(); ++i) {
+            const Pixel one = picture.Pixels()[i];
+            ASSERT_THAT(stacked[i], IsWithin(2, one.r, one.g, one.b)) << item.layer << " at " << i;
+        }
+    }
 }
 
 TEST_F(Materials, AllOfTheGamesShadersMaterialsAndSpritesLoad) {

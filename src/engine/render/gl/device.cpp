@@ -187,26 +187,45 @@ void Device::DrawBatch(const Batcher::Batch& batch, const DrawSettings& settings
     std::shared_ptr<const Texture> texture = paint.texture;
     if (!texture && material)
         texture = material->GetTexture("_MainTex");
+    // A chain that the texture only gains at this binding is read without the bias for a frame.
     const Program::Variant variant{.textured = texture != nullptr,
-                                   .masked = mask && paint.mask != MaskInteraction::None};
-    const Program* program = ProgramFor(*shader, variant);
-    if (!program) {
-        shader = coloredShader.get();
-        program = ProgramFor(*shader, variant);
-    }
+                                   .masked = mask && paint.mask != MaskInteraction::None,
+                                   .sharpened = texture && textures.For(*texture).IsMipmapped()};
+    const bool isGrained = settings.grain.strength > 0 && (!texture || settings.grain.evenTextured);
+    Choice choice = Choose(*shader, batch.opaque, variant, isGrained);
+    if (!choice.program)
+        choice = Choose(*coloredShader, batch.opaque, variant, isGrained);
+    const Program* program = choice.program;
     if (!program)
         return;
 
     program->Use();
     builtIns.SetFloat("_MaskInverted", paint.mask == MaskInteraction::VisibleOutsideMask);
+    if (choice.grained) {
+        builtIns.SetFloat("_Grain", settings.grain.strength);
+        // Added light lays nothing over what is there: it only gives up its share of the cover.
+        builtIns.SetFloat("_GrainSpeckShare", choice.blend == Shader::Blend::Add ? 0 : 1);
+        builtIns.SetFloat("_GrainSpeckScale", settings.grain.speckScale);
+    }
     SetUniforms(*program, material, settings.globals,
                 {texture.get(), batch.drawnScale, batch.leastDrawnScale});
-    SetBlend(batch.opaque && shader == plainShader.get() ? Shader::Blend::Replace
-                                                         : shader->Blending());
+    SetBlend(choice.blend);
     const std::uint32_t firstIndex = batch.firstIndex + skipped;
     glDrawElements(GL_TRIANGLES, batch.indexCount - skipped, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
     ++drawCalls;
+}
+
+Device::Choice Device::Choose(const Shader& shader, bool isOpaque, Program::Variant variant,
+                              bool isGrained) {
+    Choice choice;
+    choice.blend =
+        isOpaque && &shader == plainShader.get() ? Shader::Blend::Replace : shader.Blending();
+    // What is multiplied into the picture darkens its grain with it, as ink would.
+    choice.grained = isGrained && choice.blend != Shader::Blend::Multiply;
+    variant.grained = choice.grained;
+    choice.program = ProgramFor(shader, variant);
+    return choice;
 }
 
 const Program* Device::ProgramFor(const Shader& shader, Program::Variant variant) {

@@ -21,6 +21,16 @@ struct Target {
     Rect viewport;                     ///< whole pixels, from the lower left corner
 };
 
+/// The paper grain that draws onto the screen mix in. It lies on the fields, which are painted
+/// without a texture; what is painted with one, as sprites, letters and pictures, lets the grain
+/// beneath it show through as far as it is clear. Mixing in the grain costs a software rasteriser
+/// nearly as much as painting the pixel, so it is not paid again for each sprite.
+struct GrainSettings {
+    float strength = 0;         ///< how much of the picture the specks replace; 0: none
+    float speckScale = 1;       ///< specks for each pixel, at most 1
+    bool evenTextured = false;  ///< also on what is painted with a texture: an image pass's picture
+};
+
 /// What applies to every batch of one draw.
 struct DrawSettings {
     const Material* globals = nullptr;    ///< values for the uniforms that a material does not set
@@ -28,6 +38,7 @@ struct DrawSettings {
     /// Stands in for the shaders that agree with it on the tag; the other batches are left out.
     std::shared_ptr<const Shader> replacement;
     std::string replacementTag;
+    GrainSettings grain;
 };
 
 /// Turns batches into GL calls. It needs a current context for all its life.
@@ -66,10 +77,18 @@ private:
         float leastDrawnScale = Batcher::Unknown;
     };
 
+    /// How a batch is drawn.
+    struct Choice {
+        const Program* program = nullptr;  ///< none: the shader does not compile
+        Shader::Blend blend = Shader::Blend::Normal;
+        bool grained = false;
+    };
+
     void Bind(const Target& target);
     /// Leaves out the first `skipped` indices of the batch.
     void DrawBatch(const Batcher::Batch& batch, const DrawSettings& settings,
                    std::uint32_t skipped);
+    Choice Choose(const Shader& shader, bool isOpaque, Program::Variant variant, bool isGrained);
     const Program* ProgramFor(const Shader& shader, Program::Variant variant);
     void SetUniforms(const Program& program, const Material* material, const Material* globals,
                      MainTexture main);

@@ -47,13 +47,36 @@ vec4 Premultiplied(vec4 color) { return vec4(color.rgb * color.a, color.a); }
 vec2 ViewportUv() { return (gl_FragCoord.xy - _Viewport.xy) / _Viewport.zw; }
 
 vec4 MainTexture(vec2 at) {
-#if TEXTURED
+#if TEXTURED && SHARPENED
     // The bias picks the sharper of the two nearest mipmap levels.
     return texture(_MainTex, at * _MainTexArea.xy + _MainTexArea.zw, -0.4);
+#elif TEXTURED
+    // Without levels, a bias would only make a software rasteriser work out which to read.
+    return texture(_MainTex, at * _MainTexArea.xy + _MainTexArea.zw);
 #else
     return vec4(1.0);
 #endif
 }
+
+// Unrelated from one cell to the next, from 0 to 1.
+float Hash(ivec2 cell) {
+    uint bits = uint(cell.x) * 0x9E3779B1u ^ uint(cell.y) * 0x85EBCA6Bu;
+    bits = (bits ^ bits >> 15) * 0x2C1B3C6Du;
+    return float(int(bits >> 8)) / 16777215.0;
+}
+
+#if GRAINED
+uniform float _Grain;            // how much of the picture the specks replace
+uniform float _GrainSpeckShare;  // 1 where the colour is laid over what is there, 0 where added
+uniform float _GrainSpeckScale;  // specks for each pixel, at most 1
+
+// Each layer of a pixel mixes the same speck into its own colour, with its share of the cover. As
+// blending is linear, the layers then make the grained picture that a pass over it would make.
+vec4 Grained(vec4 color) {
+    float speck = Hash(ivec2(gl_FragCoord.xy * _GrainSpeckScale));
+    return vec4(mix(color.rgb, vec3(speck * color.a * _GrainSpeckShare), _Grain), color.a);
+}
+#endif
 
 vec4 Shade();
 
@@ -62,6 +85,9 @@ void main() {
 #if MASKED
     float cover = texelFetch(_MaskTex, ivec2(gl_FragCoord.xy - _Viewport.xy), 0).a;
     fragmentColor *= abs(_MaskInverted - cover);
+#endif
+#if GRAINED
+    fragmentColor = Grained(fragmentColor);
 #endif
 }
 )";
@@ -86,9 +112,11 @@ std::string AttachStage(GLuint program, GLenum kind, const std::string& source) 
 }  // namespace
 
 Program::Program(const std::string& source, Variant variant) : name(glCreateProgram()) {
-    const std::string fragmentSource =
-        fmt::format("#version 300 es\n#define TEXTURED {:d}\n#define MASKED {:d}\n{}#line 1\n{}",
-                    variant.textured, variant.masked, FragmentPrelude, source);
+    const std::string fragmentSource = fmt::format(
+        "#version 300 es\n#define TEXTURED {:d}\n#define MASKED {:d}\n#define GRAINED "
+        "{:d}\n#define SHARPENED {:d}\n{}#line 1\n{}",
+        variant.textured, variant.masked, variant.grained, variant.sharpened, FragmentPrelude,
+        source);
     std::string complaint = AttachStage(name, GL_VERTEX_SHADER, VertexSource);
     complaint += AttachStage(name, GL_FRAGMENT_SHADER, fragmentSource);
     glLinkProgram(name);

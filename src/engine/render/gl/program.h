@@ -13,9 +13,11 @@ public:
     struct Variant {
         bool textured = false;
         bool masked = false;
+        bool grained = false;    ///< mixes in its share of the paper grain
+        bool sharpened = false;  ///< the main texture has levels, and the sharper one is read
 
-        static constexpr int Count = 4;
-        int Index() const { return textured + 2 * masked; }
+        static constexpr int Count = 16;
+        int Index() const { return textured + 2 * masked + 4 * grained + 8 * sharpened; }
     };
 
     struct Uniform {

@@ -40,6 +40,8 @@ public:
     std::size_t Bytes() const;
     /// Scale in x and y, then offset, from the texture's coordinates to those of the part kept.
     Vec4 KeptUvs() const;
+    /// Whether it holds a chain of smaller levels, as it did when it was last bound.
+    bool IsMipmapped() const { return isMipmapped; }
 
 private:
     /// How the pixels are stored, from the fewest channels to the most.

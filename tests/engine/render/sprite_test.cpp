@@ -151,6 +151,50 @@ TEST_F(Sprites, FromAFileDrawnSmallerKeepOnlyTheLevelsThatAreRead) {
     EXPECT_THAT(At(-1.5f, 0), IsAbout(255, 0, 0));
 }
 
+TEST_F(Sprites, FromAFileDrawnALittleSmallerAreKeptAtTheSizeDrawnAndLookTheSame) {
+    // Rings one to three pixels wide about a point off the centre: detail as fine as a picture
+    // has, which a shrunk copy would blur or shift if it were not shrunk well.
+    Bitmap pixels(44, 44);
+    for (int y = 0; y < 44; ++y) {
+        for (int x = 0; x < 44; ++x) {
+            const int ring = static_cast<int>(std::hypot(x - 17.3, y - 22.6)) % 6;
+            pixels.At(x, y) = ring < 2 ? Red : ring < 3 ? Pixel{255, 255, 255, 128} : Blue;
+        }
+    }
+    app.WriteAsset("Sprite/Rings.png", pixels.EncodePng());
+    app.WriteAsset("Sprite/Rings.svg", R"(<svg viewBox="0 0 440 440"/>)");
+    // 44 pixels are 6 blocks of 8 once the last one is filled out, and each block becomes 7 or 6
+    // pixels, the fewest that are still no fewer than are drawn. It is kept larger as it is drawn
+    // larger, and whole once it is drawn near its size.
+    const struct {
+        float size;
+        int side;
+    } cases[] = {{0.7f * 4.4f, 36}, {0.8f * 4.4f, 42}, {0.95f * 4.4f, 44}};
+    Show("");
+    const std::size_t before = The<Graphics>().TextureBytes();
+    for (const auto& [size, side] : cases) {
+        SCOPED_TRACE(size);
+        Show(fmt::format("- {{name: Card, SpriteRenderer: {{Sprite: Sprite/Rings, Size: {}}}}}",
+                         size));
+        EXPECT_EQ(The<Graphics>().TextureBytes() - before, side * side * 4);
+        const Bitmap kept = picture;
+        const auto renderer = app.Get<SpriteRenderer>("Card");
+        auto whole = std::make_shared<Sprite>(*renderer->GetSprite());
+        whole->texture = std::make_shared<Texture>(pixels, Texture::Filter::Linear);
+        renderer->SetSprite(whole);
+        Shoot();
+        double squares = 0;
+        for (int i = 0; i < 200 * 100; ++i) {
+            const Pixel a = kept.Pixels()[i], b = picture.Pixels()[i];
+            for (const int d : {a.r - b.r, a.g - b.g, a.b - b.b})
+                squares += d * d;
+        }
+        // As against a picture sampled from the whole, a peak signal to noise ratio of 30 dB is
+        // where a keen eye begins to see a difference, on detail this fine.
+        EXPECT_GT(10 * std::log10(255.0 * 255 / (squares / (200 * 100 * 3))), 30);
+    }
+}
+
 TEST_F(Sprites, FromAFileInShadesOfGreyKeepFewerChannelsAndLookTheSame) {
     struct Case {
         Pixel left, right;

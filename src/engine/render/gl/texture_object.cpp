@@ -33,14 +33,33 @@ int FinestLevelRead(const Texture& texture, float drawnScale) {
     return std::min({level, CoarsestBase, static_cast<int>(std::log2(std::max(longest, 1)))});
 }
 
+/// How finely the picture is kept, in steps below its own size: the finest level read, or, for a
+/// picture that does not repeat and is kept without a chain, the steps past that level at which
+/// it is still no smaller than it is drawn. One only ever drawn at 0.73 of its size keeps 6/8.
+int StepsToKeep(const Texture& texture, float drawnScale) {
+    constexpr int PerLevel = TextureObject::StepsPerLevel;
+    const int finest = FinestLevelRead(texture, drawnScale) * PerLevel;
+    if (texture.filter != Texture::Filter::Mipmapped || texture.repeats || !(drawnScale < 1) ||
+        drawnScale <= 0)
+        return finest;
+    // The level at which it is drawn no larger than it is kept, then eighths of that level.
+    const int level = static_cast<int>(std::floor(-std::log2(drawnScale)));
+    const float atLevel = std::ldexp(drawnScale, level);
+    const int eighths =
+        std::clamp(static_cast<int>(std::ceil(atLevel * TextureObject::Block - 1e-4f)),
+                   TextureObject::Block - PerLevel + 1, TextureObject::Block);
+    return std::clamp(level * PerLevel + TextureObject::Block - eighths, finest,
+                      CoarsestBase * PerLevel);
+}
+
 /// Whether sampling at `leastScale` or larger reads no level coarser than `level`. MainTexture()
 /// biases the level of detail by -0.4, towards the sharper level; a margin is left for the
 /// rasteriser's approximations.
-bool ReadsNoLevelBeyond(int level, float leastScale) {
+bool ReadsNoLevelBeyond(float level, float leastScale) {
     constexpr float Bias = 0.4f;
     constexpr float Margin = 0.2f;
     return leastScale > 0 && leastScale != Batcher::Unknown &&
-           -std::log2(leastScale) < static_cast<float>(level) + 0.5f + Bias - Margin;
+           -std::log2(leastScale) < level + 0.5f + Bias - Margin;
 }
 
 /// Each pixel the mean of four, as the device makes the levels of a chain.
@@ -69,6 +88,73 @@ std::vector<Pixel> Halved(const std::vector<Pixel>& pixels, int& width, int& hei
     return half;
 }
 
+/// For each of the `to` pixels that a row of `from` pixels becomes, the first of those it covers,
+/// and how much of each of them.
+struct Cover {
+    int first = 0;
+    std::vector<float> weights;
+};
+
+std::vector<Cover> Covers(int from, int to) {
+    std::vector<Cover> covers(to);
+    const double step = static_cast<double>(from) / to;
+    for (int i = 0; i < to; ++i) {
+        const double begin = i * step, end = (i + 1) * step;
+        Cover& cover = covers[i];
+        cover.first = static_cast<int>(begin);
+        for (int source = cover.first; source < end; ++source) {
+            const double overlap =
+                std::min<double>(end, source + 1) - std::max<double>(begin, source);
+            if (overlap > 1e-9)
+                cover.weights.push_back(static_cast<float>(overlap / step));
+        }
+    }
+    return covers;
+}
+
+/// Every block of `Block` pixels square becomes one of `kept` pixels square, each the mean of those
+/// it covers, weighed by how much of each: halving, generalised to eighths. The picture is taken
+/// as if its last pixels went on to fill the last block, as sampling at its edge takes them.
+std::vector<Pixel> Shrunk(const std::vector<Pixel>& pixels, int& width, int& height, int kept) {
+    constexpr int Block = TextureObject::Block;
+    const std::vector<Cover> covers = Covers(Block, kept);
+    const auto size = [&](int length) { return (length + Block - 1) / Block * kept; };
+    const auto cover = [&](int index) -> const Cover& { return covers[index % kept]; };
+    const auto source = [&](int index, int i, int length) {
+        return std::min(index / kept * Block + cover(index).first + i, length - 1);
+    };
+    const int newWidth = size(width);
+    const int newHeight = size(height);
+    // Across first, into floats, so that rounding happens once.
+    std::vector<Vec4> rows(static_cast<std::size_t>(newWidth) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < newWidth; ++x) {
+            Vec4 sum(0);
+            for (std::size_t i = 0; i < cover(x).weights.size(); ++i) {
+                const Pixel& pixel = pixels[y * width + source(x, static_cast<int>(i), width)];
+                sum += cover(x).weights[i] * Vec4(pixel.r, pixel.g, pixel.b, pixel.a);
+            }
+            rows[y * newWidth + x] = sum;
+        }
+    }
+    std::vector<Pixel> shrunk(static_cast<std::size_t>(newWidth) * newHeight);
+    for (int y = 0; y < newHeight; ++y) {
+        for (int x = 0; x < newWidth; ++x) {
+            Vec4 sum(0);
+            for (std::size_t i = 0; i < cover(y).weights.size(); ++i)
+                sum += cover(y).weights[i] *
+                       rows[source(y, static_cast<int>(i), height) * newWidth + x];
+            const glm::ivec4 rounded = glm::clamp(glm::ivec4(glm::round(sum)), 0, 255);
+            shrunk[y * newWidth + x] = {
+                static_cast<std::uint8_t>(rounded.r), static_cast<std::uint8_t>(rounded.g),
+                static_cast<std::uint8_t>(rounded.b), static_cast<std::uint8_t>(rounded.a)};
+        }
+    }
+    width = newWidth;
+    height = newHeight;
+    return shrunk;
+}
+
 }  // namespace
 
 TextureObject::TextureObject() {
@@ -85,24 +171,31 @@ void TextureObject::Bind(const Texture& texture, DrawnScales drawn, bool isMain)
     isKeptWhole = isKeptWhole || !isMain;
     Texture::Rows rows = texture.TakeChangedRows();
     const bool isResized = width != texture.Width() || height != texture.Height();
-    const int finest = FinestLevelRead(texture, drawn.most);
-    const int nextLevel = isResized ? finest : std::min(finest, level);
-    const Texture::Part part = PartToKeep(texture, nextLevel);
+    int next = StepsToKeep(texture, drawn.most);
+    if (!isResized)
+        next = std::min(next, level * StepsPerLevel + steps);
     const bool wasChained = needsChain;
     needsChain = needsChain || (texture.filter == Texture::Filter::Mipmapped &&
-                                !ReadsNoLevelBeyond(nextLevel, drawn.least));
-    const bool isReshaped = isResized || nextLevel != level || part != kept ||
+                                !ReadsNoLevelBeyond(Octaves(next), drawn.least));
+    // A chain is halved from whole levels.
+    if (needsChain)
+        next = next / StepsPerLevel * StepsPerLevel;
+    const int nextLevel = next / StepsPerLevel;
+    const Texture::Part part = PartToKeep(texture, nextLevel, next % StepsPerLevel);
+    const bool isReshaped = isResized || next != level * StepsPerLevel + steps || part != kept ||
                             (needsChain && !wasChained && height > 0);
     if (isReshaped || (isTarget && form != Form::Colour)) {
         width = texture.Width();
         height = texture.Height();
         level = nextLevel;
+        steps = next % StepsPerLevel;
         kept = part;
         rows = {0, height};
     }
     if (rows.begin < rows.end) {
         // A halved or trimmed picture is made again as a whole.
-        const bool isWhole = level == 0 && kept == Texture::Part{{0, 0}, {width, height}};
+        const bool isWhole =
+            level == 0 && steps == 0 && kept == Texture::Part{{0, 0}, {width, height}};
         const bool isAll = !isWhole || rows.end - rows.begin == height;
         Upload(texture, isAll ? Texture::Rows{0, height} : rows, !isAll);
         SetSampling(texture);
@@ -129,25 +222,38 @@ std::size_t TextureObject::Bytes() const {
 }
 
 Vec4 TextureObject::KeptUvs() const {
-    // Texel for texel, at the level that the device holds, as the whole picture would be sampled.
+    // Texel for texel, at the level that the device holds, as the whole picture would be sampled;
+    // a picture kept between levels spans the same part.
     const Vec2 whole(std::max(width >> level, 1), std::max(height >> level, 1));
-    const Vec2 size = KeptSize();
+    const Vec2 size = LevelPartSize();
     const Vec2 offset = Vec2(kept.min >> level) / size;
     return {whole / size, -offset};
 }
 
-Texture::Part TextureObject::PartToKeep(const Texture& texture, int atLevel) const {
+Texture::Part TextureObject::PartToKeep(const Texture& texture, int atLevel, int atSteps) const {
     const IVec2 size(texture.Width(), texture.Height());
     if (isKeptWhole)
         return {{0, 0}, size};
-    // Its sides lie on whole pixels of the level, so that the levels are halved alike.
-    const int step = std::max(Texture::InkMargin, 1 << atLevel);
+    // Its sides lie on whole pixels of the level, or whole blocks of them when it is kept smaller
+    // still, so that the levels are halved, and the blocks shrunk, alike.
+    const int step = std::max(Texture::InkMargin, (atSteps > 0 ? Block : 1) << atLevel);
     const Texture::Part inked = texture.Inked();
     return {inked.min / step * step, glm::min((inked.max + step - 1) / step * step, size)};
 }
 
+IVec2 TextureObject::LevelPartSize() const {
+    const IVec2 size = glm::max((kept.max >> level) - (kept.min >> level), 1);
+    return steps > 0 ? (size + Block - 1) / Block * Block : size;
+}
+
 IVec2 TextureObject::KeptSize() const {
-    return glm::max((kept.max >> level) - (kept.min >> level), 1);
+    const IVec2 size = LevelPartSize();
+    return steps > 0 ? size / Block * (Block - steps) : size;
+}
+
+float TextureObject::Octaves(int steps) {
+    const int eighths = Block - steps % StepsPerLevel;
+    return static_cast<float>(steps / StepsPerLevel) - std::log2(eighths / float(Block));
 }
 
 const TextureObject::Storage& TextureObject::StorageOf(Form form) {
@@ -199,6 +305,8 @@ std::vector<Pixel> TextureObject::Prepare(const Texture& texture, Texture::Rows 
     count = shown;
     for (int i = 0; i < level; ++i)
         flipped = Halved(flipped, shownWidth, count);
+    if (steps > 0)
+        flipped = Shrunk(flipped, shownWidth, count, Block - steps);
     lowest = ((height - bottom) >> level) - (kept.min.y >> level);
     return flipped;
 }

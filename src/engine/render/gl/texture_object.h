@@ -18,12 +18,18 @@ struct DrawnScales {
 /// The copy of a Texture on the graphics device: bottom row first, colours multiplied by alpha so
 /// that filtering leaves no dark fringes. A mipmapped texture that is only drawn smaller than its
 /// size starts its chain at the first level that sampling reads, and the finer ones are not kept;
-/// while it is drawn at scales that all read that one level, it keeps no chain at all.
+/// while it is drawn at scales that all read that one level, it keeps no chain at all, and is
+/// kept no larger than it is drawn, in eighths of a level.
 /// Where the picture is sampled only through the main texture, it keeps only the inked part.
 /// A picture in shades of grey keeps two channels, and one in white alone keeps one: the device
 /// reads the others from them, so that shaders see the same colours.
 class TextureObject {
 public:
+    /// A picture kept without a chain may be kept at 7/8, 6/8 or 5/8 of a level, block by block:
+    /// each block of 8 pixels square becomes one of 7, 6 or 5.
+    static constexpr int Block = 8;
+    static constexpr int StepsPerLevel = 4;
+
     TextureObject();
     ~TextureObject();
     TextureObject(const TextureObject&) = delete;
@@ -60,8 +66,14 @@ private:
     static std::vector<std::uint8_t> Packed(const std::vector<Pixel>& pixels, Form form);
 
     /// The part of `texture` to keep, at the level of detail `level`.
-    Texture::Part PartToKeep(const Texture& texture, int level) const;
+    Texture::Part PartToKeep(const Texture& texture, int level, int steps) const;
+    /// The kept part at the level kept, in whole blocks when it is kept smaller still; and then as
+    /// the device holds it.
+    IVec2 LevelPartSize() const;
     IVec2 KeptSize() const;
+    /// How many times smaller than its own a picture kept so many steps below it is, as a power
+    /// of two.
+    static float Octaves(int steps);
     /// The rows of the kept part, bottom first, premultiplied and halved to the level kept.
     std::vector<Pixel> Prepare(const Texture& texture, Texture::Rows rows, int& lowest,
                                int& count) const;
@@ -79,6 +91,8 @@ private:
     bool isKeptWhole = false;
     /// How many times the picture on the device was halved from the texture's own.
     int level = 0;
+    /// Eighths of `level` less than the whole by which a picture kept without a chain is smaller.
+    int steps = 0;
     bool isMipmapped = false;
     /// Whether a mipmapped texture has been drawn at scales that read more than one level. Until
     /// then the device keeps the one level that is read, and no chain.

@@ -163,13 +163,13 @@ TEST_F(Sprites, FromAFileDrawnALittleSmallerAreKeptAtTheSizeDrawnAndLookTheSame)
     }
     app.WriteAsset("Sprite/Rings.png", pixels.EncodePng());
     app.WriteAsset("Sprite/Rings.svg", R"(<svg viewBox="0 0 440 440"/>)");
-    // 44 pixels are 6 blocks of 8 once the last one is filled out, and each block becomes 7 or 6
-    // pixels, the fewest that are still no fewer than are drawn. It is kept larger as it is drawn
+    // 44 pixels are 3 blocks of 16 once the last one is filled out, and each block becomes the
+    // fewest pixels that are still no fewer than are drawn. It is kept larger as it is drawn
     // larger, and whole once it is drawn near its size.
     const struct {
         float size;
         int side;
-    } cases[] = {{0.7f * 4.4f, 36}, {0.8f * 4.4f, 42}, {0.95f * 4.4f, 44}};
+    } cases[] = {{0.7f * 4.4f, 36}, {0.8f * 4.4f, 39}, {0.95f * 4.4f, 44}};
     Show("");
     const std::size_t before = The<Graphics>().TextureBytes();
     for (const auto& [size, side] : cases) {

@@ -35,20 +35,21 @@ int FinestLevelRead(const Texture& texture, float drawnScale) {
 
 /// How finely the picture is kept, in steps below its own size: the finest level read, or, for a
 /// picture that does not repeat and is kept without a chain, the steps past that level at which
-/// it is still no smaller than it is drawn. One only ever drawn at 0.73 of its size keeps 6/8.
+/// it is still no smaller than it is drawn. One only ever drawn at 0.8 of its size keeps 13/16 of
+/// it.
 int StepsToKeep(const Texture& texture, float drawnScale) {
     constexpr int PerLevel = TextureObject::StepsPerLevel;
     const int finest = FinestLevelRead(texture, drawnScale) * PerLevel;
     if (texture.filter != Texture::Filter::Mipmapped || texture.repeats || !(drawnScale < 1) ||
         drawnScale <= 0)
         return finest;
-    // The level at which it is drawn no larger than it is kept, then eighths of that level.
+    // The level at which it is drawn no larger than it is kept, then sixteenths of that level.
     const int level = static_cast<int>(std::floor(-std::log2(drawnScale)));
     const float atLevel = std::ldexp(drawnScale, level);
-    const int eighths =
+    const int sixteenths =
         std::clamp(static_cast<int>(std::ceil(atLevel * TextureObject::Block - 1e-4f)),
                    TextureObject::Block - PerLevel + 1, TextureObject::Block);
-    return std::clamp(level * PerLevel + TextureObject::Block - eighths, finest,
+    return std::clamp(level * PerLevel + TextureObject::Block - sixteenths, finest,
                       CoarsestBase * PerLevel);
 }
 
@@ -113,7 +114,7 @@ std::vector<Cover> Covers(int from, int to) {
 }
 
 /// Every block of `Block` pixels square becomes one of `kept` pixels square, each the mean of those
-/// it covers, weighed by how much of each: halving, generalised to eighths. The picture is taken
+/// it covers, weighed by how much of each: halving, generalised to sixteenths. The picture is taken
 /// as if its last pixels went on to fill the last block, as sampling at its edge takes them.
 std::vector<Pixel> Shrunk(const std::vector<Pixel>& pixels, int& width, int& height, int kept) {
     constexpr int Block = TextureObject::Block;
@@ -252,8 +253,8 @@ IVec2 TextureObject::KeptSize() const {
 }
 
 float TextureObject::Octaves(int steps) {
-    const int eighths = Block - steps % StepsPerLevel;
-    return static_cast<float>(steps / StepsPerLevel) - std::log2(eighths / float(Block));
+    const int sixteenths = Block - steps % StepsPerLevel;
+    return static_cast<float>(steps / StepsPerLevel) - std::log2(sixteenths / float(Block));
 }
 
 const TextureObject::Storage& TextureObject::StorageOf(Form form) {

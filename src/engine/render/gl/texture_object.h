@@ -19,16 +19,16 @@ struct DrawnScales {
 /// that filtering leaves no dark fringes. A mipmapped texture that is only drawn smaller than its
 /// size starts its chain at the first level that sampling reads, and the finer ones are not kept;
 /// while it is drawn at scales that all read that one level, it keeps no chain at all, and is
-/// kept no larger than it is drawn, in eighths of a level.
+/// kept no larger than it is drawn, in sixteenths of a level.
 /// Where the picture is sampled only through the main texture, it keeps only the inked part.
 /// A picture in shades of grey keeps two channels, and one in white alone keeps one: the device
 /// reads the others from them, so that shaders see the same colours.
 class TextureObject {
 public:
-    /// A picture kept without a chain may be kept at 7/8, 6/8 or 5/8 of a level, block by block:
-    /// each block of 8 pixels square becomes one of 7, 6 or 5.
-    static constexpr int Block = 8;
-    static constexpr int StepsPerLevel = 4;
+    /// A picture kept without a chain may be kept at 15/16 to 9/16 of a level, block by block:
+    /// each block of 16 pixels square becomes one of 15 to 9.
+    static constexpr int Block = 16;
+    static constexpr int StepsPerLevel = 8;
 
     TextureObject();
     ~TextureObject();
@@ -91,7 +91,8 @@ private:
     bool isKeptWhole = false;
     /// How many times the picture on the device was halved from the texture's own.
     int level = 0;
-    /// Eighths of `level` less than the whole by which a picture kept without a chain is smaller.
+    /// Sixteenths of `level` less than the whole by which a picture kept without a chain is
+    /// smaller.
     int steps = 0;
     bool isMipmapped = false;
     /// Whether a mipmapped texture has been drawn at scales that read more than one level. Until

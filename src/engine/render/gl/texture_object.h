@@ -42,6 +42,16 @@ public:
     /// Brings the copy up to date and makes it the target of drawing.
     void BindAsTarget(const Texture& texture);
 
+    /// A target that was cleared whole in `frame`, or drawn into then.
+    void NoteClearedWhole(long frame) {
+        clearedIn = frame;
+        isDrawnFromClear = true;
+    }
+    void NoteDrawnInto(long frame) { isDrawnFromClear = isDrawnFromClear && clearedIn == frame; }
+    /// Whether it is a target whose every picture was drawn on one cleared in the same frame, as a
+    /// camera's is: it need not be kept while it is not used, and comes back clear.
+    bool IsDrawnFromClear() const { return isDrawnFromClear; }
+
     /// What the device holds for it.
     std::size_t Bytes() const;
     /// Scale in x and y, then offset, from the texture's coordinates to those of the part kept.
@@ -101,6 +111,8 @@ private:
     Form form = Form::Colour;
     /// Drawn into by the device, which needs all four channels.
     bool isTarget = false;
+    long clearedIn = -1;
+    bool isDrawnFromClear = false;
 };
 
 }  // namespace engine::gl

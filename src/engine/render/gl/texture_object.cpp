@@ -126,26 +126,25 @@ std::vector<Pixel> Shrunk(const std::vector<Pixel>& pixels, int& width, int& hei
     };
     const int newWidth = size(width);
     const int newHeight = size(height);
-    // Across first, into floats, so that rounding happens once.
-    std::vector<Vec4> rows(static_cast<std::size_t>(newWidth) * height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < newWidth; ++x) {
-            Vec4 sum(0);
-            for (std::size_t i = 0; i < cover(x).weights.size(); ++i) {
-                const Pixel& pixel = pixels[y * width + source(x, static_cast<int>(i), width)];
-                sum += cover(x).weights[i] * Vec4(pixel.r, pixel.g, pixel.b, pixel.a);
-            }
-            rows[y * newWidth + x] = sum;
-        }
-    }
+    // One row of the result at a time, in floats so that rounding happens once: a whole picture
+    // in floats would hold four times its own size while it is shrunk.
     std::vector<Pixel> shrunk(static_cast<std::size_t>(newWidth) * newHeight);
+    std::vector<Vec4> row(newWidth);
     for (int y = 0; y < newHeight; ++y) {
+        std::ranges::fill(row, Vec4(0));
+        for (std::size_t j = 0; j < cover(y).weights.size(); ++j) {
+            const Pixel* line = &pixels[source(y, static_cast<int>(j), height) * width];
+            for (int x = 0; x < newWidth; ++x) {
+                Vec4 sum(0);
+                for (std::size_t i = 0; i < cover(x).weights.size(); ++i) {
+                    const Pixel& pixel = line[source(x, static_cast<int>(i), width)];
+                    sum += cover(x).weights[i] * Vec4(pixel.r, pixel.g, pixel.b, pixel.a);
+                }
+                row[x] += cover(y).weights[j] * sum;
+            }
+        }
         for (int x = 0; x < newWidth; ++x) {
-            Vec4 sum(0);
-            for (std::size_t i = 0; i < cover(y).weights.size(); ++i)
-                sum += cover(y).weights[i] *
-                       rows[source(y, static_cast<int>(i), height) * newWidth + x];
-            const glm::ivec4 rounded = glm::clamp(glm::ivec4(glm::round(sum)), 0, 255);
+            const glm::ivec4 rounded = glm::clamp(glm::ivec4(glm::round(row[x])), 0, 255);
             shrunk[y * newWidth + x] = {
                 static_cast<std::uint8_t>(rounded.r), static_cast<std::uint8_t>(rounded.g),
                 static_cast<std::uint8_t>(rounded.b), static_cast<std::uint8_t>(rounded.a)};

@@ -193,6 +193,13 @@ TEST_F(Sprites, FromAFileDrawnALittleSmallerAreKeptAtTheSizeDrawnAndLookTheSame)
         // where a keen eye begins to see a difference, on detail this fine.
         EXPECT_GT(10 * std::log10(255.0 * 255 / (squares / (200 * 100 * 3))), 30);
     }
+
+    // Filled out to 32 pixels, one of 20 would be 30 at 15/16: it stays whole instead.
+    WriteHalves(app, 20);
+    Show("");
+    const std::size_t empty = The<Graphics>().TextureBytes();
+    Show("- {SpriteRenderer: {Sprite: Sprite/Halves, Size: 1.8}}");
+    EXPECT_EQ(The<Graphics>().TextureBytes() - empty, 20 * 20 * 4);
 }
 
 TEST_F(Sprites, FromAFileInShadesOfGreyKeepFewerChannelsAndLookTheSame) {

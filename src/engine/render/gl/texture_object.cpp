@@ -181,6 +181,15 @@ void TextureObject::Bind(const Texture& texture, DrawnScales drawn, bool isMain)
     if (needsChain)
         next = next / StepsPerLevel * StepsPerLevel;
     const int nextLevel = next / StepsPerLevel;
+    // A small picture filled out to whole blocks may cost more than it saves. That is judged on
+    // the whole of it, so that its ink is kept alike however much of it is kept.
+    const Texture::Part whole{{0, 0}, {texture.Width(), texture.Height()}};
+    const auto area = [&](int steps) {
+        const IVec2 size = SizeKept(whole, nextLevel, steps);
+        return size.x * size.y;
+    };
+    if (area(next % StepsPerLevel) >= area(0))
+        next = nextLevel * StepsPerLevel;
     const Texture::Part part = PartToKeep(texture, nextLevel, next % StepsPerLevel);
     const bool isReshaped = isResized || next != level * StepsPerLevel + steps || part != kept ||
                             (needsChain && !wasChained && height > 0);
@@ -241,14 +250,22 @@ Texture::Part TextureObject::PartToKeep(const Texture& texture, int atLevel, int
     return {inked.min / step * step, glm::min((inked.max + step - 1) / step * step, size)};
 }
 
-IVec2 TextureObject::LevelPartSize() const {
-    const IVec2 size = glm::max((kept.max >> level) - (kept.min >> level), 1);
+IVec2 TextureObject::SizeSpanned(Texture::Part part, int level, int steps) {
+    const IVec2 size = glm::max((part.max >> level) - (part.min >> level), 1);
     return steps > 0 ? (size + Block - 1) / Block * Block : size;
 }
 
-IVec2 TextureObject::KeptSize() const {
-    const IVec2 size = LevelPartSize();
+IVec2 TextureObject::SizeKept(Texture::Part part, int level, int steps) {
+    const IVec2 size = SizeSpanned(part, level, steps);
     return steps > 0 ? size / Block * (Block - steps) : size;
+}
+
+IVec2 TextureObject::LevelPartSize() const {
+    return SizeSpanned(kept, level, steps);
+}
+
+IVec2 TextureObject::KeptSize() const {
+    return SizeKept(kept, level, steps);
 }
 
 float TextureObject::Octaves(int steps) {

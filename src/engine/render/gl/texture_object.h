@@ -81,6 +81,8 @@ private:
     /// the device holds it.
     IVec2 LevelPartSize() const;
     IVec2 KeptSize() const;
+    static IVec2 SizeSpanned(Texture::Part part, int level, int steps);
+    static IVec2 SizeKept(Texture::Part part, int level, int steps);
     /// How many times smaller than its own a picture kept so many steps below it is, as a power
     /// of two.
     static float Octaves(int steps);

@@ -36,6 +36,14 @@ TEST_F(ImageEffects, BlendLaysTheLayerOverTheRegularPicture) {
     EXPECT_EQ(effect->material(), effect->material());
 }
 
+TEST_F(ImageEffects, BlendWithoutARegularCameraLaysTheLayerOverItsOwnCamerasPicture) {
+    ShowThrough(
+        "BlendEffect: {BlendEffectShader: Material/Blend, BlendAmount: 0.25,"
+        " BlendLayerCamera: Layer}");
+    EXPECT_THAT(At(0, 0), IsAbout(64, 255, 64));
+    EXPECT_EQ(At(5, 0), Green);
+}
+
 TEST_F(ImageEffects, ARefusedOrMissingShaderLeavesThePictureAlone) {
     app.WriteAsset("Material/Broken.frag", "no shader at all");
     ShowThrough(

@@ -202,6 +202,22 @@ TEST_F(Sprites, FromAFileDrawnALittleSmallerAreKeptAtTheSizeDrawnAndLookTheSame)
     EXPECT_EQ(The<Graphics>().TextureBytes() - empty, 20 * 20 * 4);
 }
 
+TEST_F(Sprites, FromAFileTallerThanABandOfRowsGoUpInPlace) {
+    // Its rows go up 64 at a time; the grey and red ones come after a band in colour.
+    Bitmap pixels(20, 90, Red);
+    pixels.Paste(Bitmap(20, 30, Blue), 0, 0);
+    pixels.Paste(Bitmap(20, 30, {128, 128, 128, 255}), 0, 30);
+    app.WriteAsset("Sprite/Tall.png", pixels.EncodePng());
+    app.WriteAsset("Sprite/Tall.svg", R"(<svg viewBox="0 0 200 900"/>)");
+    Show("- {SpriteRenderer: {Sprite: Sprite/Tall, Size: [2, 9]}}");
+    EXPECT_EQ(At(0, 4.4f), Blue);
+    EXPECT_EQ(At(0, 1.6f), Blue);
+    EXPECT_THAT(At(0, 1.4f), IsAbout(128, 128, 128));
+    EXPECT_THAT(At(0, -1.4f), IsAbout(128, 128, 128));
+    EXPECT_EQ(At(0, -1.6f), Red);
+    EXPECT_EQ(At(0, -4.4f), Red);
+}
+
 TEST_F(Sprites, FromAFileInShadesOfGreyKeepFewerChannelsAndLookTheSame) {
     struct Case {
         Pixel left, right;

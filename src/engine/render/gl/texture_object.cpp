@@ -280,15 +280,29 @@ const TextureObject::Storage& TextureObject::StorageOf(Form form) {
     return form == Form::White ? white : form == Form::Grey ? grey : colour;
 }
 
-TextureObject::Form TextureObject::FormOf(const std::vector<Pixel>& pixels) {
-    Form form = Form::White;
-    for (const Pixel& pixel : pixels) {
-        if (pixel.r != pixel.g || pixel.g != pixel.b)
-            return Form::Colour;
-        if (pixel.r != pixel.a)
-            form = Form::Grey;
+TextureObject::Form TextureObject::FormOf(const Texture& texture, Texture::Rows rows) const {
+    const Bitmap& bitmap = texture.Pixels();
+    if (bitmap.Width() != width || bitmap.Height() != height)
+        return Form::White;  // clear
+    // Judged on the pixels as they are: where they are grey, or white, so are they premultiplied.
+    Form found = Form::White;
+    const auto [top, bottom] = BitmapRows(rows);
+    for (int y = top; y < bottom; ++y) {
+        const Pixel* row = &bitmap.At(kept.min.x, y);
+        for (const Pixel* pixel = row; pixel != row + (kept.max.x - kept.min.x); ++pixel) {
+            if (pixel->a == 0)
+                continue;
+            if (pixel->r != pixel->g || pixel->g != pixel->b)
+                return Form::Colour;
+            if (pixel->r != 255)
+                found = Form::Grey;
+        }
     }
-    return form;
+    return found;
+}
+
+Texture::Rows TextureObject::BitmapRows(Texture::Rows rows) const {
+    return {std::max(rows.begin, height - kept.max.y), std::min(rows.end, height - kept.min.y)};
 }
 
 std::vector<std::uint8_t> TextureObject::Packed(const std::vector<Pixel>& pixels, Form form) {
@@ -308,8 +322,7 @@ std::vector<Pixel> TextureObject::Prepare(const Texture& texture, Texture::Rows 
     // The rows and columns of the bitmap that are uploaded.
     const int left = kept.min.x;
     const int columns = kept.max.x - kept.min.x;
-    const int top = std::max(rows.begin, height - kept.max.y);
-    const int bottom = std::min(rows.end, height - kept.min.y);
+    const auto [top, bottom] = BitmapRows(rows);
     const int shown = std::max(bottom - top, 0);
     std::vector<Pixel> flipped(static_cast<std::size_t>(columns) * shown);
     if (bitmap.Width() == width && bitmap.Height() == height) {
@@ -343,26 +356,36 @@ void TextureObject::Allocate(Form newForm) {
 }
 
 void TextureObject::Upload(const Texture& texture, Texture::Rows rows, bool isAllocated) {
-    int lowest = 0;
-    int count = 0;
-    std::vector<Pixel> pixels = Prepare(texture, rows, lowest, count);
-    const Form needed = isTarget ? Form::Colour : FormOf(pixels);
+    const auto formOf = [&] { return isTarget ? Form::Colour : FormOf(texture, rows); };
+    Form needed = formOf();
     if (isAllocated && needed > form) {
         // Rows in more channels than the rest: all are stored again in those.
         rows = {0, height};
-        pixels = Prepare(texture, rows, lowest, count);
         isAllocated = false;
+        needed = formOf();
     }
     if (!isAllocated)
         Allocate(needed);
-    const int columns = count > 0 ? static_cast<int>(pixels.size()) / count : 0;
-    const std::vector<std::uint8_t> packed =
-        form == Form::Colour ? std::vector<std::uint8_t>{} : Packed(pixels, form);
-    const void* data =
-        form == Form::Colour ? static_cast<const void*>(pixels.data()) : packed.data();
+    // A picture kept at its own size goes up a band of rows at a time, so that no copy of all of
+    // it is made beside its pixels: a video's frame would otherwise be held twice more.
+    constexpr int BandRows = 64;
+    const int band = level == 0 && steps == 0 ? BandRows : std::max(rows.end - rows.begin, 1);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, lowest, columns, count, StorageOf(form).layout,
-                    GL_UNSIGNED_BYTE, data);
+    for (int begin = rows.begin; begin < rows.end; begin += band) {
+        int lowest = 0;
+        int count = 0;
+        const std::vector<Pixel> pixels =
+            Prepare(texture, {begin, std::min(begin + band, rows.end)}, lowest, count);
+        if (count == 0)
+            continue;
+        const int columns = static_cast<int>(pixels.size()) / count;
+        const std::vector<std::uint8_t> packed =
+            form == Form::Colour ? std::vector<std::uint8_t>{} : Packed(pixels, form);
+        const void* data =
+            form == Form::Colour ? static_cast<const void*>(pixels.data()) : packed.data();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, lowest, columns, count, StorageOf(form).layout,
+                        GL_UNSIGNED_BYTE, data);
+    }
 }
 
 void TextureObject::SetSampling(const Texture& texture) {

@@ -70,8 +70,10 @@ private:
     };
     static const Storage& StorageOf(Form form);
 
-    /// The fewest channels that hold these premultiplied pixels without loss.
-    static Form FormOf(const std::vector<Pixel>& pixels);
+    /// The fewest channels that hold the kept part of these rows, premultiplied, without loss.
+    Form FormOf(const Texture& texture, Texture::Rows rows) const;
+    /// Of these rows of the bitmap, those within the kept part.
+    Texture::Rows BitmapRows(Texture::Rows rows) const;
     /// The pixels as the device takes them in `form`, which has fewer than four channels.
     static std::vector<std::uint8_t> Packed(const std::vector<Pixel>& pixels, Form form);
 

@@ -26,14 +26,24 @@ protected:
     }
 };
 
-TEST_F(ImageEffects, BlendLaysTheLayerOverTheRegularPicture) {
-    ShowThrough(
-        "BlendEffect: {BlendEffectShader: Material/Blend, BlendAmount: 0.25,"
-        " BlendLayerCamera: Layer, RegularCamera: Regular}");
-    EXPECT_THAT(At(0, 0), IsAbout(64, 64, 255));
-    EXPECT_EQ(At(5, 0), Blue);
-    const auto effect = app.Get<BlendEffect>("Camera");
-    EXPECT_EQ(effect->material(), effect->material());
+TEST_F(ImageEffects, BlendLaysTheLayerOverTheRegularPictureOrElseItsOwnCamerasPicture) {
+    const struct {
+        const char* regular;
+        Pixel under;
+        Pixel blended;
+    } cases[] = {{", RegularCamera: Regular", Blue, {64, 64, 255, 255}},
+                 {"", Green, {64, 255, 64, 255}}};
+    for (const auto& [regular, under, blended] : cases) {
+        SCOPED_TRACE(regular);
+        ShowThrough(
+            fmt::format("BlendEffect: {{BlendEffectShader: Material/Blend, BlendAmount: "
+                        "0.25, BlendLayerCamera: Layer{}}}",
+                        regular));
+        EXPECT_THAT(At(0, 0), IsAbout(blended.r, blended.g, blended.b));
+        EXPECT_EQ(At(5, 0), under);
+        const auto effect = app.Get<BlendEffect>("Camera");
+        EXPECT_EQ(effect->material(), effect->material());
+    }
 }
 
 TEST_F(ImageEffects, ARefusedOrMissingShaderLeavesThePictureAlone) {

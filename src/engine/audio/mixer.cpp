@@ -27,8 +27,11 @@ bool FeedOrReport(VoiceStream& stream) {
 
 }  // namespace
 
+// The clips are finished mixes, sent to no effect: without room for sends, each of the voices
+// that OpenAL readies when it opens is smaller, 0.7 MiB less in all.
 std::unique_ptr<Mixer> Mixer::OpenDefault() {
-    return Open(alcOpenDevice(nullptr), nullptr);
+    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    return Open(alcOpenDevice(nullptr), attributes);
 }
 
 std::unique_ptr<Mixer> Mixer::OpenLoopback(int rate) {
@@ -38,6 +41,7 @@ std::unique_ptr<Mixer> Mixer::OpenLoopback(int rate) {
         ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
         ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
         ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE,  // it would hide clipping
+        ALC_MAX_AUXILIARY_SENDS, 0,
         0};
     // clang-format on
     auto mixer = Open(alcLoopbackOpenDeviceSOFT(nullptr), attributes);

@@ -4,7 +4,8 @@
 
 namespace world {
 
-/// Lays one camera's picture over another's, as strongly as BlendAmount says.
+/// Lays one camera's picture over another's, as strongly as BlendAmount says; without a
+/// RegularCamera, over its own camera's picture, which costs no screenful of its own.
 class BlendEffect final : public PostEffectsBase {
 public:
     static void Describe(TypeInfo<BlendEffect>& type);

@@ -117,6 +117,38 @@ TEST_F(Cameras, PaintTrailsIntoAGlobalTextureWithAReplacementShader) {
     EXPECT_EQ(WhiteArea(), 0);
 }
 
+TEST_F(Cameras, WhileOffLetAPictureThatTheyDrawFromClearLeaveTheDevice) {
+    app.WriteAsset("Material/Show.yaml", "");
+    app.WriteAsset("Material/Show.frag", R"(
+        uniform sampler2D _Picture;
+        vec4 Shade() { return texture(_Picture, ViewportUv()); })");
+    Show(R"(
+- {name: Fresh, Camera: {Depth: -1, Layers: [1], TargetSize: [100, 50]}}
+- {name: Trail, Camera: {Layers: [1], Clears: false, TargetSize: [100, 50]}}
+- {layer: 1, at: [3, 2], SpriteRenderer: {Sprite: Sprite/Square, Color: "#00ff00"}}
+- {name: Shown, active: false, SpriteRenderer: {Sprite: Sprite/Square, Size: 20, Material: Material/Show}}
+)");
+    const auto fresh = app.Get<Camera>("Fresh");
+    The<Graphics>().Globals().SetTexture("_Picture", fresh->TargetTexture);
+    const std::size_t drawn = The<Graphics>().TextureBytes();
+    for (const char* name : {"Fresh", "Trail"})
+        app.Get<Camera>(name)->SetEnabled(false);
+    for (int frame = 0; frame < 170; ++frame)
+        Shoot();
+    EXPECT_EQ(The<Graphics>().TextureBytes(), drawn) << "a moment off is not enough";
+    for (int frame = 0; frame < 20; ++frame)
+        Shoot();
+    // What a camera that draws over its last picture keeps must stay.
+    EXPECT_EQ(The<Graphics>().TextureBytes(), drawn - 100 * 50 * 4);
+
+    // Back on, it draws its picture anew.
+    fresh->SetEnabled(true);
+    app.NodeAt("Shown")->SetActive(true);
+    Shoot();
+    EXPECT_EQ(At(3, 2), Green);
+    EXPECT_EQ(At(-3, 2), Black);
+}
+
 TEST_F(Cameras, WhatLiesUnderAnOpaqueScreenfulIsLeftUndrawn) {
     struct Case {
         std::string cover;

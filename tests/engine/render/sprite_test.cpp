@@ -151,6 +151,73 @@ TEST_F(Sprites, FromAFileDrawnSmallerKeepOnlyTheLevelsThatAreRead) {
     EXPECT_THAT(At(-1.5f, 0), IsAbout(255, 0, 0));
 }
 
+TEST_F(Sprites, FromAFileDrawnALittleSmallerAreKeptAtTheSizeDrawnAndLookTheSame) {
+    // Rings one to three pixels wide about a point off the centre: detail as fine as a picture
+    // has, which a shrunk copy would blur or shift if it were not shrunk well.
+    Bitmap pixels(44, 44);
+    for (int y = 0; y < 44; ++y) {
+        for (int x = 0; x < 44; ++x) {
+            const int ring = static_cast<int>(std::hypot(x - 17.3, y - 22.6)) % 6;
+            pixels.At(x, y) = ring < 2 ? Red : ring < 3 ? Pixel{255, 255, 255, 128} : Blue;
+        }
+    }
+    app.WriteAsset("Sprite/Rings.png", pixels.EncodePng());
+    app.WriteAsset("Sprite/Rings.svg", R"(<svg viewBox="0 0 440 440"/>)");
+    // 44 pixels are 3 blocks of 16 once the last one is filled out, and each block becomes the
+    // fewest pixels that are still no fewer than are drawn. It is kept larger as it is drawn
+    // larger, and whole once it is drawn near its size.
+    const struct {
+        float size;
+        int side;
+    } cases[] = {{0.7f * 4.4f, 36}, {0.8f * 4.4f, 39}, {0.95f * 4.4f, 44}};
+    Show("");
+    const std::size_t before = The<Graphics>().TextureBytes();
+    for (const auto& [size, side] : cases) {
+        SCOPED_TRACE(size);
+        Show(fmt::format("- {{name: Card, SpriteRenderer: {{Sprite: Sprite/Rings, Size: {}}}}}",
+                         size));
+        EXPECT_EQ(The<Graphics>().TextureBytes() - before, side * side * 4);
+        const Bitmap kept = picture;
+        const auto renderer = app.Get<SpriteRenderer>("Card");
+        auto whole = std::make_shared<Sprite>(*renderer->GetSprite());
+        whole->texture = std::make_shared<Texture>(pixels, Texture::Filter::Linear);
+        renderer->SetSprite(whole);
+        Shoot();
+        double squares = 0;
+        for (int i = 0; i < 200 * 100; ++i) {
+            const Pixel a = kept.Pixels()[i], b = picture.Pixels()[i];
+            for (const int d : {a.r - b.r, a.g - b.g, a.b - b.b})
+                squares += d * d;
+        }
+        // As against a picture sampled from the whole, a peak signal to noise ratio of 30 dB is
+        // where a keen eye begins to see a difference, on detail this fine.
+        EXPECT_GT(10 * std::log10(255.0 * 255 / (squares / (200 * 100 * 3))), 30);
+    }
+
+    // Filled out to 32 pixels, one of 20 would be 30 at 15/16: it stays whole instead.
+    WriteHalves(app, 20);
+    Show("");
+    const std::size_t empty = The<Graphics>().TextureBytes();
+    Show("- {SpriteRenderer: {Sprite: Sprite/Halves, Size: 1.8}}");
+    EXPECT_EQ(The<Graphics>().TextureBytes() - empty, 20 * 20 * 4);
+}
+
+TEST_F(Sprites, FromAFileTallerThanABandOfRowsGoUpInPlace) {
+    // Its rows go up 64 at a time; the grey and red ones come after a band in colour.
+    Bitmap pixels(20, 90, Red);
+    pixels.Paste(Bitmap(20, 30, Blue), 0, 0);
+    pixels.Paste(Bitmap(20, 30, {128, 128, 128, 255}), 0, 30);
+    app.WriteAsset("Sprite/Tall.png", pixels.EncodePng());
+    app.WriteAsset("Sprite/Tall.svg", R"(<svg viewBox="0 0 200 900"/>)");
+    Show("- {SpriteRenderer: {Sprite: Sprite/Tall, Size: [2, 9]}}");
+    EXPECT_EQ(At(0, 4.4f), Blue);
+    EXPECT_EQ(At(0, 1.6f), Blue);
+    EXPECT_THAT(At(0, 1.4f), IsAbout(128, 128, 128));
+    EXPECT_THAT(At(0, -1.4f), IsAbout(128, 128, 128));
+    EXPECT_EQ(At(0, -1.6f), Red);
+    EXPECT_EQ(At(0, -4.4f), Red);
+}
+
 TEST_F(Sprites, FromAFileInShadesOfGreyKeepFewerChannelsAndLookTheSame) {
     struct Case {
         Pixel left, right;

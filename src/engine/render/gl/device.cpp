@@ -83,12 +83,17 @@ void Device::Clear(const Target& target, Color color) {
     Bind(target);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
+    if (target.texture &&
+        target.viewport == Rect{{0, 0}, {target.texture->Width(), target.texture->Height()}})
+        textures.For(*target.texture).NoteClearedWhole(frame);
 }
 
 void Device::Draw(const Target& target, const Batcher& batcher, const DrawSettings& settings) {
     if (batcher.Batches().empty())
         return;
     Bind(target);
+    if (target.texture)
+        textures.For(*target.texture).NoteDrawnInto(frame);
     Upload(GL_ARRAY_BUFFER, batcher.Vertices());
     Upload(GL_ELEMENT_ARRAY_BUFFER, batcher.Indices());
 
@@ -145,9 +150,13 @@ std::size_t Device::TextureBytes() const {
 
 void Device::BeginFrame() {
     // A picture that can be read again need not stay on the device while it is not drawn, as an
-    // animation's frames once it has played. Those of a running animation come round sooner.
+    // animation's frames once it has played. Those of a running animation come round sooner. Nor
+    // need a camera's picture that it draws anew each time, from clear, while the camera is off.
     constexpr long IdleFrames = 180;
-    textures.NextFrame(IdleFrames, [](const Texture& texture) { return texture.CanMakeAgain(); });
+    textures.NextFrame(IdleFrames, [](const Texture& texture, const TextureObject& object) {
+        return texture.CanMakeAgain() || object.IsDrawnFromClear();
+    });
+    ++frame;
     programs.DropOrphans();
     drawCalls = 0;
 }

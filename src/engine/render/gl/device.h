@@ -99,6 +99,7 @@ private:
     std::shared_ptr<const Texture> mask;
     Material builtIns;
     ObjectCache<Texture, TextureObject> textures;
+    long frame = 0;
     ObjectCache<Shader, Programs> programs;
     unsigned vertexArray = 0;
     std::array<unsigned, 2> buffers{};

@@ -29,19 +29,20 @@ public:
     }
 
     /// Starts another frame: drops what belongs to descriptions that are gone, and what was not
-    /// used for `idleFrames` frames where `canMakeAgain` holds for its description.
+    /// used for `idleFrames` frames where `canMakeAgain` holds for its description and object.
     template <typename CanMakeAgain>
     void NextFrame(long idleFrames, CanMakeAgain canMakeAgain) {
         ++frame;
         std::erase_if(entries, [&](const auto& item) {
             const Entry& entry = item.second;
             const auto owner = entry.owner.lock();
-            return !owner || (frame - entry.lastUse > idleFrames && canMakeAgain(*owner));
+            return !owner ||
+                   (frame - entry.lastUse > idleFrames && canMakeAgain(*owner, *entry.object));
         });
     }
 
     void DropOrphans() {
-        NextFrame(0, [](const Description&) { return false; });
+        NextFrame(0, [](const Description&, const Object&) { return false; });
     }
 
 private:

@@ -42,6 +42,8 @@ void ScenePainter::DrawFrame(const gl::Target& screen) {
 
     drawables = Running(The<Scenes>().FindComponents<Drawable>());
     std::ranges::stable_sort(drawables, {}, [](const auto& item) { return item->SortingOrder; });
+    // Collected first, so that cameras know whether their backgrounds will show.
+    CollectOverlays(screen);
     auto cameras = The<Scenes>().FindComponents<Camera>(Search::All);
     std::ranges::stable_sort(cameras, {}, [](const auto& camera) { return camera->Depth; });
 
@@ -54,7 +56,7 @@ void ScenePainter::DrawFrame(const gl::Target& screen) {
         if (camera->IsRunning())
             DrawCamera(*camera, camera->Replacement, screen);
     }
-    DrawOverlays(screen);
+    device.Draw(screen, overlayBatcher, {.globals = &globals, .grain = screenGrain});
     // They are two screenfuls; a scene whose passes have ended need not keep them.
     if (!arePassTargetsUsed)
         passTargets = {};
@@ -75,7 +77,8 @@ void ScenePainter::DrawCamera(Camera& camera, const ShaderReplacement& replaceme
     const Passes passes = PreparePasses(camera);
     const bool seesAnything = CollectWorld(camera);
     if (passes.empty()) {
-        if (camera.Clears && grain.strength > 0 && !batcher.IsViewCovered())
+        const bool isBackgroundSeen = !batcher.IsViewCovered() && !overlayBatcher.IsViewCovered();
+        if (camera.Clears && grain.strength > 0 && isBackgroundSeen)
             DrawField(output, background, grain);
         DrawWorld(camera, replacement, output, grain);
         return;
@@ -107,7 +110,7 @@ bool ScenePainter::CollectWorld(const Camera& camera) {
     batcher.Begin(camera.DrawnView());
     for (const Ref<Drawable>& drawable : drawables) {
         if (drawable && !drawable->IsOverlay() && drawable->IsSeenBy(camera))
-            Collect(*drawable);
+            Collect(*drawable, batcher);
     }
     return !batcher.Batches().empty();
 }
@@ -188,18 +191,17 @@ void ScenePainter::DrawThrough(const std::shared_ptr<Material>& material, const 
     device.Draw(output, batcher, {.globals = &globals, .grain = onThePicture});
 }
 
-void ScenePainter::DrawOverlays(const gl::Target& screen) {
-    batcher.Begin({{}, screen.viewport.Size()});
+void ScenePainter::CollectOverlays(const gl::Target& screen) {
+    overlayBatcher.Begin({{}, screen.viewport.Size()});
     for (const Ref<Drawable>& drawable : drawables) {
         if (drawable && drawable->IsOverlay())
-            Collect(*drawable);
+            Collect(*drawable, overlayBatcher);
     }
-    device.Draw(screen, batcher, {.globals = &globals, .grain = screenGrain});
 }
 
-void ScenePainter::Collect(Drawable& drawable) {
-    if (!Guarded(&drawable, [&] { drawable.Draw(batcher); }))
-        batcher.PopAllClips();
+void ScenePainter::Collect(Drawable& drawable, Batcher& into) {
+    if (!Guarded(&drawable, [&] { drawable.Draw(into); }))
+        into.PopAllClips();
 }
 
 }  // namespace engine

@@ -43,14 +43,15 @@ private:
                   const gl::GrainSettings& grain);
     void DrawThrough(const std::shared_ptr<Material>& material, const gl::Target& source,
                      const gl::Target& output, const gl::GrainSettings& grain);
-    void DrawOverlays(const gl::Target& screen);
-    void Collect(Drawable& drawable);
+    void CollectOverlays(const gl::Target& screen);
+    void Collect(Drawable& drawable, Batcher& into);
 
     gl::Device& device;
     const Material& globals;
     Batcher batcher;
     Batcher maskBatcher;
     Batcher fieldBatcher;
+    Batcher overlayBatcher;
     /// What the draws onto the screen mix in this frame.
     gl::GrainSettings screenGrain;
     std::vector<Ref<Drawable>> drawables;

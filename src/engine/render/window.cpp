@@ -8,7 +8,6 @@
 #include <link.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <glm/common.hpp>
 #include <stdexcept>
@@ -20,8 +19,6 @@ namespace engine {
 namespace {
 
 constexpr glm::ivec2 SmallestSize{480, 270};
-/// What an offscreen context is mostly asked to draw: the replay driver's and the tests' pictures.
-constexpr glm::ivec2 ScreenForPictures{1280, 720};
 constexpr const char* NoDisplay =
     "Cannot open a window: start the game from a desktop, with DISPLAY or WAYLAND_DISPLAY set";
 constexpr const char* NoContext =
@@ -34,26 +31,14 @@ bool FellBackToInvisibleDriver() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
-/// A software rasteriser starts a drawing thread for each processor, and splits each frame among
-/// them. Handing a frame over costs more processor time the more threads share it: a level in a
-/// window of 1280 x 720 took a quarter more processor time with four threads than with one, which
-/// draws it well within a frame of a 60 Hz display. So it gets a thread for each such window's
-/// worth of pixels that it draws, and at most four. The driver of a graphics card does not read
-/// it, and a value that the player set is kept.
-void SoftwareDrawingThreadsFor(glm::ivec2 pixels) {
-    constexpr double PixelsForOneThread = 1280.0 * 720.0;
-    constexpr int Most = 4;
-    const double share = static_cast<double>(pixels.x) * pixels.y / PixelsForOneThread;
-    const int wanted = std::clamp(static_cast<int>(std::ceil(share - 0.05)), 1, Most);
-    const int threads = std::min(wanted, static_cast<int>(std::thread::hardware_concurrency()));
-    setenv("LP_NUM_THREADS", std::to_string(std::max(threads, 1)).c_str(), false);
-}
-
-/// The pixels that the window will draw: a full screen's, or its own.
-glm::ivec2 PixelsDrawn(const Window::Settings& settings, glm::ivec2 size) {
-    if (SDL_Rect bounds; settings.fullScreen && SDL_GetDisplayBounds(0, &bounds) == 0)
-        return {bounds.w, bounds.h};
-    return size;
+/// A software rasteriser starts a drawing thread for each processor. The game's frames are small:
+/// past a few threads, waking them all for each frame costs more processor time than they save
+/// (a level in a window took a fifth of a core more with 15 than with 4, at the same frame rate).
+/// The driver of a graphics card does not read it, and a value that the player set is kept.
+void FewerSoftwareDrawingThreads() {
+    constexpr unsigned Enough = 4;
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, Enough);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), false);
 }
 
 /// A GL driver is unloaded with its last context, and then leaks all that its globals point at.
@@ -80,6 +65,7 @@ glm::vec2 FitToDesktop(glm::vec2 points, int display) {
 }  // namespace
 
 Window::Window(const Settings& settings) {
+    FewerSoftwareDrawingThreads();
     if (settings.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -111,8 +97,6 @@ Window::Window(const Settings& settings) {
     // It opens on the first monitor.
     const glm::ivec2 size =
         settings.offscreen ? settings.size : glm::ivec2(glm::round(FitToDesktop(settings.size, 0)));
-    // An offscreen context draws the game's pictures at its usual size, not its own.
-    SoftwareDrawingThreadsFor(settings.offscreen ? ScreenForPictures : PixelsDrawn(settings, size));
     window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
                               SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (window)

@@ -117,14 +117,19 @@ bool ScenePainter::CollectWorld(const Camera& camera) {
 
 void ScenePainter::DrawField(const gl::Target& output, Color color,
                              const gl::GrainSettings& grain) {
+    DrawWhole(output, {}, color, grain);
+}
+
+void ScenePainter::DrawWhole(const gl::Target& output, const Paint& paint, Color color,
+                             const gl::GrainSettings& grain) {
     const Vec2 size = output.viewport.Size();
     const std::array<Vertex, 4> corners{{{{0, 0}, {0, 0}, color},
                                          {{size.x, 0}, {1, 0}, color},
                                          {{0, size.y}, {0, 1}, color},
                                          {size, {1, 1}, color}}};
-    fieldBatcher.Begin({{}, size});
-    fieldBatcher.AddGrid({}, {}, corners, 2);
-    device.Draw(output, fieldBatcher, {.globals = &globals, .grain = grain});
+    wholeBatcher.Begin({{}, size});
+    wholeBatcher.AddGrid(paint, {}, corners, 2);
+    device.Draw(output, wholeBatcher, {.globals = &globals, .grain = grain});
 }
 
 void ScenePainter::DrawWorld(const Camera& camera, const ShaderReplacement& replacement,
@@ -181,14 +186,9 @@ void ScenePainter::DrawPass(const Pass& pass, const gl::Target& source, const gl
 
 void ScenePainter::DrawThrough(const std::shared_ptr<Material>& material, const gl::Target& source,
                                const gl::Target& output, const gl::GrainSettings& grain) {
-    const Vec2 size = output.viewport.Size();
-    const std::array<Vertex, 4> corners{
-        {{{0, 0}, {0, 0}}, {{size.x, 0}, {1, 0}}, {{0, size.y}, {0, 1}}, {size, {1, 1}}}};
-    batcher.Begin({{}, size});
-    batcher.AddGrid({source.texture, material}, {}, corners, 2);
     gl::GrainSettings onThePicture = grain;
     onThePicture.evenTextured = true;
-    device.Draw(output, batcher, {.globals = &globals, .grain = onThePicture});
+    DrawWhole(output, {source.texture, material}, Color::White(), onThePicture);
 }
 
 void ScenePainter::CollectOverlays(const gl::Target& screen) {

@@ -36,6 +36,10 @@ private:
                    const gl::Target& target, const gl::GrainSettings& grain);
     /// A grained field of one colour over all of the output, where a clear would lack the grain.
     void DrawField(const gl::Target& output, Color color, const gl::GrainSettings& grain);
+    /// One quad over all of the output, whose texture runs from its lower left corner to its
+    /// upper right.
+    void DrawWhole(const gl::Target& output, const Paint& paint, Color color,
+                   const gl::GrainSettings& grain);
     /// The cover of the masks that the camera sees; none when there are none.
     std::shared_ptr<const Texture> DrawMasks(const Camera& camera);
     Passes PreparePasses(const Camera& camera);
@@ -50,7 +54,7 @@ private:
     const Material& globals;
     Batcher batcher;
     Batcher maskBatcher;
-    Batcher fieldBatcher;
+    Batcher wholeBatcher;
     Batcher overlayBatcher;
     /// What the draws onto the screen mix in this frame.
     gl::GrainSettings screenGrain;

@@ -13,7 +13,8 @@ TEST(ReplayPictures, AShotWorksWithOrWithoutDrawingEveryFrame) {
 - Camera: {}
 - {name: Box, SpriteRenderer: {Sprite: Sprite/Square}}
 )");
-        game.Play("call Box:at [0, 4]\nwait 0.05");
+        // A frame is drawn where it differs from the last: here the one that the move comes in.
+        game.Play("wait 0.05\ncall Box:at [0, 4]\nwait 0.01");
         EXPECT_EQ(engine::The<engine::Graphics>().DrawCalls() > 0, render);
 
         const auto file = game.DataFolder() / "shot.png";

@@ -113,6 +113,7 @@ void Batcher::Begin(const View& next) {
     allVertices.clear();
     allIndices.clear();
     batches.clear();
+    pieces.clear();
     clips.clear();
     firstShown = {};
     cover.Reset(view.pixelSize);
@@ -284,6 +285,9 @@ std::uint32_t Batcher::AddVertices(const Paint& paint, const Affine& toWorld,
         batches.push_back({paint, clip, opaque, drawnScale, drawnScale,
                            static_cast<std::uint32_t>(allIndices.size())});
     }
+    pieces.push_back({first, static_cast<std::uint32_t>(vertices.size()),
+                      static_cast<std::uint32_t>(allIndices.size()),
+                      static_cast<std::uint32_t>(indexCount)});
     Batch& batch = batches.back();
     batch.indexCount += indexCount;
     batch.drawnScale = std::max(batch.drawnScale, drawnScale);

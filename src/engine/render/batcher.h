@@ -66,6 +66,14 @@ public:
         std::uint32_t indexCount = 0;
     };
 
+    /// What one call that adds triangles added. A batch is made of whole pieces.
+    struct Piece {
+        std::uint32_t firstVertex = 0;
+        std::uint32_t vertexCount = 0;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+    };
+
     static constexpr float Unknown = std::numeric_limits<float>::infinity();
 
     /// Forgets what was collected and starts on another view.
@@ -96,6 +104,8 @@ public:
     const std::vector<Vertex>& Vertices() const { return allVertices; }
     const std::vector<std::uint32_t>& Indices() const { return allIndices; }
     const std::vector<Batch>& Batches() const { return batches; }
+    /// In the order they were added, so that those of a batch follow one another.
+    const std::vector<Piece>& Pieces() const { return pieces; }
     /// Where an opaque grid that covers the whole view begins. What comes before it need not be
     /// drawn: a software rasteriser pays for every pixel, also those painted over.
     struct Start {
@@ -121,6 +131,7 @@ private:
     std::vector<Vertex> allVertices;
     std::vector<std::uint32_t> allIndices;
     std::vector<Batch> batches;
+    std::vector<Piece> pieces;
     std::vector<Rect> clips;
     Start firstShown;
     ViewCover cover;

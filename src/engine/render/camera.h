@@ -44,6 +44,7 @@ public:
 
     /// Has the next frame that is drawn begin with this camera, even if it is disabled.
     void RenderOnce(ShaderReplacement replacement = {}) { request = std::move(replacement); }
+    bool HasRequest() const { return request.has_value(); }
     /// For whoever draws the frame.
     std::optional<ShaderReplacement> TakeRequest() { return std::exchange(request, std::nullopt); }
 

@@ -20,6 +20,12 @@ struct Graphics::Context {
     gl::Device device;
     ScenePainter painter;
     gl::Target offscreen;
+    /// Whether what is drawn into the window stays there once it is shown, as a software
+    /// rasteriser keeps it. Then a frame need only draw what changed, straight into the window.
+    bool doesWindowKeepItsPicture = false;
+    /// Elsewhere the window's buffers take turns, or lose what they held, and frames are drawn
+    /// into this, which keeps its pixels, and copied onto the window.
+    gl::Target picture;
     std::optional<ScreenLink> link;
 };
 
@@ -51,6 +57,7 @@ void Graphics::OpenWindow(const std::string& title) {
     context = std::make_unique<Context>(
         Window::Settings{title, screen.WindowedSize(), screen.IsFullScreen()}, globals);
     context->link.emplace(context->window, screen);
+    context->doesWindowKeepItsPicture = context->window.KeepsWhatIsShown();
     output = Output::Window;
 }
 
@@ -97,17 +104,32 @@ Graphics::Context& Graphics::AnyContext() {
 
 void Graphics::DrawIntoTexture() {
     AnyContext().offscreen.FitTexture(The<Screen>().Size());
-    Draw(context->offscreen);
+    Draw(context->offscreen, true);
 }
 
 void Graphics::DrawIntoWindow() {
-    Draw({nullptr, {{0, 0}, The<Screen>().Size()}});
-    context->window.Present();
+    const gl::Target window{nullptr, {{0, 0}, The<Screen>().Size()}};
+    const bool isExposed = context->window.TakeExposure();
+    // A frame that looks as the last one did is not shown again: on a software rasteriser even
+    // showing it costs a good part of drawing an empty frame.
+    if (context->doesWindowKeepItsPicture) {
+        // What the window held may be lost, and its size may have changed.
+        if (isExposed)
+            context->painter.ForgetLastFrame();
+        if (Draw(window, true))
+            context->window.Present();
+        return;
+    }
+    context->picture.FitTexture(window.viewport.Size());
+    if (Draw(context->picture, true) || isExposed) {
+        context->device.CopyToWindow(context->picture);
+        context->window.Present();
+    }
 }
 
-void Graphics::Draw(const gl::Target& screen) {
+bool Graphics::Draw(const gl::Target& screen, bool keepsLastFrame) {
     globals.SetFloat("_Time", static_cast<float>(The<Time>().Now()));
-    context->painter.DrawFrame(screen);
+    return context->painter.DrawFrame(screen, keepsLastFrame);
 }
 
 }  // namespace engine

@@ -47,7 +47,9 @@ private:
     Context& AnyContext();
     void DrawIntoTexture();
     void DrawIntoWindow();
-    void Draw(const gl::Target& screen);
+    /// Returns whether any pixel of the screen may have changed. A screen that keeps the last
+    /// frame's pixels need only have those drawn again that changed.
+    bool Draw(const gl::Target& screen, bool keepsLastFrame);
 
     Material globals;
     std::unique_ptr<Context> context;

@@ -1,5 +1,8 @@
 #include "engine/render/scene_painter.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/errors.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
@@ -35,9 +38,8 @@ gl::GrainSettings GrainFor(float screenHeight) {
 
 }  // namespace
 
-void ScenePainter::DrawFrame(const gl::Target& screen) {
+bool ScenePainter::DrawFrame(const gl::Target& screen, bool keepsLastFrame) {
     device.BeginFrame();
-    device.Clear(screen, Color::Black());
     screenGrain = GrainFor(screen.viewport.Size().y);
 
     drawables = Running(The<Scenes>().FindComponents<Drawable>());
@@ -47,6 +49,21 @@ void ScenePainter::DrawFrame(const gl::Target& screen) {
     auto cameras = The<Scenes>().FindComponents<Camera>(Search::All);
     std::ranges::stable_sort(cameras, {}, [](const auto& camera) { return camera->Depth; });
 
+    const bool isSameScreen =
+        screen.texture ? screen.texture == damagedScreen.lock() : wasLastOnTheWindow;
+    if (!isSameScreen)
+        damage.Forget();
+    damagedScreen = screen.texture;
+    wasLastOnTheWindow = !screen.texture;
+    if (keepsLastFrame && CanDrawOnlyChanges(cameras))
+        return DrawChanges(cameras, screen);
+    damage.Forget();
+    DrawEverything(cameras, screen);
+    return true;
+}
+
+void ScenePainter::DrawEverything(const Cameras& cameras, const gl::Target& screen) {
+    device.Clear(screen, Color::Black());
     for (const Ref<Camera>& camera : cameras) {
         if (const auto request = camera->TakeRequest())
             DrawCamera(*camera, *request, screen);
@@ -62,25 +79,91 @@ void ScenePainter::DrawFrame(const gl::Target& screen) {
         passTargets = {};
 }
 
+bool ScenePainter::CanDrawOnlyChanges(const Cameras& cameras) const {
+    // What a camera draws into a texture, and what a mask covers, would have to be fingerprinted
+    // from all that went into them.
+    if (!Running(The<Scenes>().FindComponents<SpriteMask>()).empty())
+        return false;
+    return std::ranges::none_of(cameras, [](const Ref<Camera>& camera) {
+        return camera->HasRequest() ||
+               (camera->IsRunning() &&
+                (camera->TargetTexture ||
+                 !Running(camera->GetNode().GetComponents<ImagePass>()).empty()));
+    });
+}
+
+bool ScenePainter::DrawChanges(const Cameras& cameras, const gl::Target& screen) {
+    Cameras shown;
+    std::ranges::copy_if(cameras, std::back_inserter(shown),
+                         [](const Ref<Camera>& camera) { return camera->IsRunning(); });
+    worlds.resize(shown.size());
+    fields.resize(shown.size());
+    std::vector<gl::DrawSettings> worldSettings;
+    const gl::DrawSettings fieldSettings{.globals = &globals, .grain = screenGrain};
+
+    damage.Begin(screen.viewport);
+    device.Fingerprint(screen, Color::Black(), damage);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const Camera& camera = *shown[i];
+        const gl::Target output{screen.texture, camera.PixelRect()};
+        CollectWorld(camera, worlds[i]);
+        worldSettings.push_back(WorldSettings(worlds[i], camera, camera.Replacement, screenGrain));
+        fields[i].Begin({{}, output.viewport.Size()});
+        if (IsFieldShown(camera, worlds[i]))
+            CollectWhole(fields[i], output, {}, BackgroundOf(camera));
+        if (camera.Clears)
+            device.Fingerprint(output, BackgroundOf(camera), damage);
+        device.Fingerprint(output, fields[i], fieldSettings, damage);
+        device.Fingerprint(output, worlds[i], worldSettings.back(), damage);
+    }
+    device.Fingerprint(screen, overlayBatcher, fieldSettings, damage);
+    passTargets = {};
+    const std::optional<Rect> changed = damage.Finish();
+    if (!changed)
+        return false;
+
+    device.LimitTo(changed);
+    // Clears are left out beneath what covers them: on a software rasteriser one that is limited
+    // to a part of the picture is drawn with a shader of its own, which it keeps.
+    const bool isScreenCleared = std::ranges::any_of(shown, [&](const Ref<Camera>& camera) {
+        return camera->Clears && camera->PixelRect() == screen.viewport;
+    });
+    if (!isScreenCleared && !overlayBatcher.IsViewCovered())
+        device.Clear(screen, Color::Black());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const Camera& camera = *shown[i];
+        const gl::Target output{screen.texture, camera.PixelRect()};
+        const bool isCovered = !fields[i].Batches().empty() || worlds[i].IsViewCovered() ||
+                               overlayBatcher.IsViewCovered();
+        if (camera.Clears && !isCovered)
+            device.Clear(output, BackgroundOf(camera));
+        device.Draw(output, fields[i], fieldSettings);
+        device.Draw(output, worlds[i], worldSettings[i]);
+    }
+    device.Draw(screen, overlayBatcher, fieldSettings);
+    device.LimitTo(std::nullopt);
+    return true;
+}
+
 void ScenePainter::DrawCamera(Camera& camera, const ShaderReplacement& replacement,
                               const gl::Target& screen) {
     const gl::Target output{camera.TargetTexture ? camera.TargetTexture : screen.texture,
                             camera.PixelRect()};
-    // The screen has no use for transparency, and a picture taken of it should have none.
-    const Color background =
-        camera.TargetTexture ? camera.Background : camera.Background.WithAlpha(1);
+    const Color background = BackgroundOf(camera);
     if (camera.Clears)
         device.Clear(output, background);
     // The grain goes onto the screen, and what is drawn into a texture gets it when that is.
     const gl::GrainSettings grain = camera.TargetTexture ? gl::GrainSettings{} : screenGrain;
 
     const Passes passes = PreparePasses(camera);
-    const bool seesAnything = CollectWorld(camera);
+    // Cameras drawn one after another share the first world.
+    worlds.resize(std::max<std::size_t>(worlds.size(), 1));
+    Batcher& batcher = worlds.front();
+    const bool seesAnything = CollectWorld(camera, batcher);
     if (passes.empty()) {
-        const bool isBackgroundSeen = !batcher.IsViewCovered() && !overlayBatcher.IsViewCovered();
-        if (camera.Clears && grain.strength > 0 && isBackgroundSeen)
+        if (IsFieldShown(camera, batcher))
             DrawField(output, background, grain);
-        DrawWorld(camera, replacement, output, grain);
+        device.Draw(output, batcher, WorldSettings(batcher, camera, replacement, grain));
         return;
     }
     const Color cleared = camera.Clears ? background : Color::Clear();
@@ -96,7 +179,7 @@ void ScenePainter::DrawCamera(Camera& camera, const ShaderReplacement& replaceme
     auto& [source, spare] = passTargets;
     source.FitTexture(camera.PixelSize());
     device.Clear(source, cleared);
-    DrawWorld(camera, replacement, source, {});
+    device.Draw(source, batcher, WorldSettings(batcher, camera, replacement, {}));
     for (std::size_t i = 0; i + 1 < passes.size(); ++i) {
         spare.FitTexture(camera.PixelSize());
         device.Clear(spare, Color::Clear());
@@ -106,13 +189,23 @@ void ScenePainter::DrawCamera(Camera& camera, const ShaderReplacement& replaceme
     DrawPass(passes.back(), source, output, grain);
 }
 
-bool ScenePainter::CollectWorld(const Camera& camera) {
-    batcher.Begin(camera.DrawnView());
+Color ScenePainter::BackgroundOf(const Camera& camera) {
+    // The screen has no use for transparency, and a picture taken of it should have none.
+    return camera.TargetTexture ? camera.Background : camera.Background.WithAlpha(1);
+}
+
+bool ScenePainter::IsFieldShown(const Camera& camera, const Batcher& world) const {
+    return camera.Clears && !camera.TargetTexture && screenGrain.strength > 0 &&
+           !world.IsViewCovered() && !overlayBatcher.IsViewCovered();
+}
+
+bool ScenePainter::CollectWorld(const Camera& camera, Batcher& into) {
+    into.Begin(camera.DrawnView());
     for (const Ref<Drawable>& drawable : drawables) {
         if (drawable && !drawable->IsOverlay() && drawable->IsSeenBy(camera))
-            Collect(*drawable, batcher);
+            Collect(*drawable, into);
     }
-    return !batcher.Batches().empty();
+    return !into.Batches().empty();
 }
 
 void ScenePainter::DrawField(const gl::Target& output, Color color,
@@ -122,22 +215,28 @@ void ScenePainter::DrawField(const gl::Target& output, Color color,
 
 void ScenePainter::DrawWhole(const gl::Target& output, const Paint& paint, Color color,
                              const gl::GrainSettings& grain) {
+    CollectWhole(wholeBatcher, output, paint, color);
+    device.Draw(output, wholeBatcher, {.globals = &globals, .grain = grain});
+}
+
+void ScenePainter::CollectWhole(Batcher& into, const gl::Target& output, const Paint& paint,
+                                Color color) {
     const Vec2 size = output.viewport.Size();
     const std::array<Vertex, 4> corners{{{{0, 0}, {0, 0}, color},
                                          {{size.x, 0}, {1, 0}, color},
                                          {{0, size.y}, {0, 1}, color},
                                          {size, {1, 1}, color}}};
-    wholeBatcher.Begin({{}, size});
-    wholeBatcher.AddGrid(paint, {}, corners, 2);
-    device.Draw(output, wholeBatcher, {.globals = &globals, .grain = grain});
+    into.Begin({{}, size});
+    into.AddGrid(paint, {}, corners, 2);
 }
 
-void ScenePainter::DrawWorld(const Camera& camera, const ShaderReplacement& replacement,
-                             const gl::Target& target, const gl::GrainSettings& grain) {
+gl::DrawSettings ScenePainter::WorldSettings(const Batcher& world, const Camera& camera,
+                                             const ShaderReplacement& replacement,
+                                             const gl::GrainSettings& grain) {
     gl::DrawSettings settings{&globals, nullptr, replacement.shader, replacement.tag, grain};
-    if (std::ranges::any_of(batcher.Batches(), IsMasked))
+    if (std::ranges::any_of(world.Batches(), IsMasked))
         settings.mask = DrawMasks(camera);
-    device.Draw(target, batcher, settings);
+    return settings;
 }
 
 std::shared_ptr<const Texture> ScenePainter::DrawMasks(const Camera& camera) {

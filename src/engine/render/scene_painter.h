@@ -13,12 +13,18 @@ class Drawable;
 struct ShaderReplacement;
 
 /// Draws one frame of the running scene: its cameras with their masks and image passes, then the
-/// overlays.
+/// overlays. Onto a screen that keeps its pixels from frame to frame, only what changed since the
+/// last frame is drawn again, where no camera draws into a texture of its own or through image
+/// passes, and no mask is shown.
 class ScenePainter {
 public:
     ScenePainter(gl::Device& device, const Material& globals) : device(device), globals(globals) {}
 
-    void DrawFrame(const gl::Target& screen);
+    /// Returns whether any pixel of the screen may have changed. `keepsLastFrame`: the screen
+    /// holds what the last call drew onto it, unless that was another screen.
+    bool DrawFrame(const gl::Target& screen, bool keepsLastFrame);
+    /// The next frame is drawn whole: the screen lost what it held.
+    void ForgetLastFrame() { damage.Forget(); }
 
 private:
     struct Pass {
@@ -28,18 +34,31 @@ private:
     };
     using Passes = std::vector<Pass>;
 
+    using Cameras = std::vector<Ref<Camera>>;
+
+    void DrawEverything(const Cameras& cameras, const gl::Target& screen);
+    bool CanDrawOnlyChanges(const Cameras& cameras) const;
+    /// Returns whether anything changed.
+    bool DrawChanges(const Cameras& cameras, const gl::Target& screen);
     void DrawCamera(Camera& camera, const ShaderReplacement& replacement, const gl::Target& screen);
     /// Collects what the camera sees; returns whether there is anything.
-    bool CollectWorld(const Camera& camera);
-    /// Draws what CollectWorld collected.
-    void DrawWorld(const Camera& camera, const ShaderReplacement& replacement,
-                   const gl::Target& target, const gl::GrainSettings& grain);
+    bool CollectWorld(const Camera& camera, Batcher& into);
+    /// Whether a camera that clears draws a grained field rather than its plain background.
+    bool IsFieldShown(const Camera& camera, const Batcher& world) const;
+    /// For what the batcher collected of the camera's world.
+    gl::DrawSettings WorldSettings(const Batcher& world, const Camera& camera,
+                                   const ShaderReplacement& replacement,
+                                   const gl::GrainSettings& grain);
+    /// The camera's background, as it is drawn onto its output.
+    static Color BackgroundOf(const Camera& camera);
     /// A grained field of one colour over all of the output, where a clear would lack the grain.
     void DrawField(const gl::Target& output, Color color, const gl::GrainSettings& grain);
     /// One quad over all of the output, whose texture runs from its lower left corner to its
     /// upper right.
     void DrawWhole(const gl::Target& output, const Paint& paint, Color color,
                    const gl::GrainSettings& grain);
+    static void CollectWhole(Batcher& into, const gl::Target& output, const Paint& paint,
+                             Color color);
     /// The cover of the masks that the camera sees; none when there are none.
     std::shared_ptr<const Texture> DrawMasks(const Camera& camera);
     Passes PreparePasses(const Camera& camera);
@@ -52,7 +71,6 @@ private:
 
     gl::Device& device;
     const Material& globals;
-    Batcher batcher;
     Batcher maskBatcher;
     Batcher wholeBatcher;
     Batcher overlayBatcher;
@@ -67,6 +85,15 @@ private:
     /// what it sees: one pixel of background.
     gl::Target backgroundTarget;
     gl::Target draftTarget;
+
+    /// What each camera sees, and the grained field beneath it. Where only what changed is drawn,
+    /// all are fingerprinted before any is drawn; else cameras share the first world.
+    std::vector<Batcher> worlds;
+    std::vector<Batcher> fields;
+    /// The screen last drawn onto.
+    ScreenDamage damage;
+    std::weak_ptr<const Texture> damagedScreen;
+    bool wasLastOnTheWindow = false;
 };
 
 }  // namespace engine

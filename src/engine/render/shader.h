@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/serial.h"
+
 namespace engine {
 
 struct ResourceFile;
@@ -23,6 +25,8 @@ public:
     static constexpr std::string_view Extension = ".frag";
 
     const std::string& Name() const { return name; }
+    /// Differs from that of every other shader made in this run.
+    std::uint64_t Serial() const { return serial; }
     const std::string& Source() const { return source; }
     Blend Blending() const { return blend; }
     /// The label by which a camera picks what to draw with a replacement shader; empty if unset.
@@ -36,6 +40,7 @@ private:
     void ReadPragma(const std::string& line);
 
     std::string name;
+    std::uint64_t serial = NewSerial();
     std::string source;
     Blend blend = Blend::Normal;
     std::map<std::string, std::string, std::less<>> tags;

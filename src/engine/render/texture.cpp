@@ -93,6 +93,7 @@ void Texture::SetPixels(Bitmap replacement) {
     width = std::max(pixels.Width(), 1);
     height = std::max(pixels.Height(), 1);
     changed = {0, height};
+    revision = NewSerial();
 }
 
 void Texture::SetPixelsLater(std::function<Bitmap()> make) {
@@ -100,6 +101,7 @@ void Texture::SetPixelsLater(std::function<Bitmap()> make) {
     readsFile = false;
     inked.reset();
     remake = makePixels;
+    revision = NewSerial();
 }
 
 void Texture::SetPixels(const Bitmap& part, int x, int y) {
@@ -114,6 +116,7 @@ void Texture::SetPixels(const Bitmap& part, int x, int y) {
     if (changed.begin == changed.end)
         changed = rows;
     changed = {std::min(changed.begin, rows.begin), std::max(changed.end, rows.end)};
+    revision = NewSerial();
 }
 
 void Texture::Clear() {
@@ -126,6 +129,7 @@ void Texture::Clear() {
     isForgotten = false;
     pixels = {};
     changed = {0, height};
+    revision = NewSerial();
 }
 
 Texture::Part Texture::Inked() const {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/math.h"
+#include "engine/core/serial.h"
 #include "engine/render/bitmap.h"
 
 namespace engine {
@@ -81,6 +82,11 @@ public:
     /// Whether its pixels were so freed, and can be made again for another upload.
     bool CanMakeAgain() const { return isForgotten; }
 
+    /// Differs from that of every other texture, and from its own before its pixels last changed.
+    std::uint64_t Revision() const { return revision; }
+    /// For the graphics device: the texture was drawn into.
+    void NoteDrawnInto() const { revision = NewSerial(); }
+
     Filter filter = Filter::Linear;
     bool repeats = false;
 
@@ -99,6 +105,7 @@ private:
     mutable int width = 0;
     mutable int height = 0;
     mutable Rows changed;
+    mutable std::uint64_t revision = NewSerial();
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/render/window_system.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fmt/format.h>
@@ -109,6 +110,7 @@ Window::Window(const Settings& settings) {
 
     SDL_SetWindowMinimumSize(window, SmallestSize.x, SmallestSize.y);
     SDL_GL_SetSwapInterval(1);
+    SDL_AddEventWatch(NoteExposure, this);
     // On a dense display the window's size counts in points, which are larger than pixels.
     if (!settings.fullScreen)
         SetMode(settings.size, false);
@@ -170,6 +172,16 @@ int Window::RefreshRate() const {
     return SDL_GetCurrentDisplayMode(DisplayIndex(), &mode) == 0 ? mode.refresh_rate : 0;
 }
 
+bool Window::KeepsWhatIsShown() const {
+    // Mesa's software rasterisers draw into memory of the program's own on X11, and copy it onto
+    // the window when it is shown. They tell no age of their buffers, and the buffers of
+    // others take turns or are lost.
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    const bool isSoftware = name.starts_with("llvmpipe") || name.starts_with("softpipe");
+    return isSoftware && std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+}
+
 void Window::Present() {
     SDL_GL_SwapWindow(window);
 }
@@ -180,7 +192,26 @@ void Window::Fail(const char* advice) {
     throw std::runtime_error(message);
 }
 
+int Window::NoteExposure(void* self, SDL_Event* event) {
+    auto& shown = *static_cast<Window*>(self);
+    if (event->type != SDL_WINDOWEVENT || event->window.windowID != SDL_GetWindowID(shown.window))
+        return 0;
+    switch (event->window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            shown.isExposed = true;
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
 void Window::Close() {
+    SDL_DelEventWatch(NoteExposure, this);
     if (context)
         SDL_GL_DeleteContext(context);
     if (window)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <atomic>
+
 #include <glm/vec2.hpp>
 #include <string>
 #include <vector>
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace engine {
 
@@ -42,8 +45,18 @@ public:
 
     /// Shows what was drawn. It waits for the monitor's refresh only where the driver does so.
     void Present();
+    /// Whether what was drawn stays in the buffer that is drawn into once it is shown, so that the
+    /// next frame need only draw what changes. It is not known of most drivers, and taken to be
+    /// lost there.
+    bool KeepsWhatIsShown() const;
+    /// Whether the window was shown anew since the last call, or uncovered, or changed its size,
+    /// so that what it shows may be lost: then it must be shown again, changed or not.
+    bool TakeExposure() { return isExposed.exchange(false); }
 
 private:
+    /// An SDL event watch, which notes what TakeExposure tells.
+    static int NoteExposure(void* self, SDL_Event* event);
+
     [[noreturn]] void Fail(const char* advice);
     void Close();
     float Density() const;
@@ -52,6 +65,7 @@ private:
 
     SDL_Window* window = nullptr;
     void* context = nullptr;
+    std::atomic<bool> isExposed = true;
 };
 
 }  // namespace engine

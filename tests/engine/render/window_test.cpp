@@ -94,6 +94,36 @@ TEST(Window, DrawsAtTheSizeTheWindowHasWhenFullScreenIsNotGranted) {
     }
 }
 
+TEST(Window, ShowsAFrameAgainOnlyWhereItChanged) {
+    const support::VirtualDisplay display;
+    support::TestApp app;
+    The<Screen>().SetMode({640, 360}, false);
+    The<Graphics>().OpenWindow("Test");
+    app.LoadScene(R"(
+- Camera: {Background: "#0000ff"}
+- {name: Card, SpriteRenderer: {Sprite: Sprite/Square, Color: "#ff0000"}}
+- {at: [3, 0], SpriteRenderer: {Sprite: Sprite/Square, Color: "#00ff00"}}
+)");
+    // The window stands in the middle of the desktop, from 80, 120 to 720, 480.
+    const auto stepUntil = [&](int x, int y, Pixel pixel) {
+        for (int i = 0; i < 2000 && PixelAt(display, x, y) != pixel; ++i)
+            app.Step();
+        return PixelAt(display, x, y) == pixel;
+    };
+    ASSERT_TRUE(stepUntil(400, 300, Red));
+    // Once the window has been shown and uncovered, which the server tells in its own time.
+    for (int i = 0; i < 100 && The<Graphics>().DrawCalls() > 0; ++i)
+        app.Step();
+    EXPECT_EQ(The<Graphics>().DrawCalls(), 0) << "a frame like the last";
+
+    app.NodeAt("Card")->SetPosition({-3, 0});
+    app.Step();
+    EXPECT_GT(The<Graphics>().DrawCalls(), 0);
+    EXPECT_TRUE(stepUntil(400 - 108, 300, Red));
+    EXPECT_EQ(PixelAt(display, 400, 300), Blue);
+    EXPECT_EQ(PixelAt(display, 400 + 108, 300), Green);
+}
+
 TEST(Window, WithoutADisplaySaysWhatToDo) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"})
         unsetenv(name);

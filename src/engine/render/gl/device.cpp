@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "base/log.h"
+#include "engine/render/gl/fingerprint.h"
 
 namespace engine::gl {
 namespace {
@@ -30,10 +31,15 @@ void SetBlend(Shader::Blend blend) {
     }
 }
 
-void SetScissor(const Rect& pixels) {
-    const glm::ivec2 min = glm::round(pixels.min);
-    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(pixels.max)) - min, 0);
-    glScissor(min.x, min.y, size.x, size.y);
+Rect Overlap(const Rect& a, const Rect& b) {
+    const Vec2 min = glm::max(a.min, b.min);
+    return {min, glm::max(min, glm::min(a.max, b.max))};
+}
+
+/// The pixels that the batch may paint on its target, whose viewport begins at `corner`.
+Rect Scissor(const Batcher::Batch& batch, const Target& target) {
+    const Vec2 corner = target.viewport.min;
+    return batch.clip ? Rect{corner + batch.clip->min, corner + batch.clip->max} : target.viewport;
 }
 
 void DescribeAttribute(GLuint index, GLint floats, std::size_t offset) {
@@ -81,6 +87,8 @@ Device::~Device() {
 
 void Device::Clear(const Target& target, Color color) {
     Bind(target);
+    if (target.texture)
+        target.texture->NoteDrawnInto();
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
     if (target.texture &&
@@ -92,18 +100,13 @@ void Device::Draw(const Target& target, const Batcher& batcher, const DrawSettin
     if (batcher.Batches().empty())
         return;
     Bind(target);
-    if (target.texture)
+    if (target.texture) {
         textures.For(*target.texture).NoteDrawnInto(frame);
+        target.texture->NoteDrawnInto();
+    }
     Upload(GL_ARRAY_BUFFER, batcher.Vertices());
     Upload(GL_ELEMENT_ARRAY_BUFFER, batcher.Indices());
-
-    const Affine& toPixels = batcher.CurrentView().worldToPixels;
-    const Vec2 corner = target.viewport.min;
-    const Vec2 size = target.viewport.Size();
-    const Vec2 toClip = 2.0f / size;
-    builtIns.SetVector("_ViewAxes", {toPixels.x * toClip, toPixels.y * toClip});
-    builtIns.SetVector("_ViewOrigin", {toPixels.origin * toClip - 1.0f, 0, 0});
-    builtIns.SetVector("_Viewport", {corner, size});
+    SetView(target, batcher);
     mask = settings.mask;
 
     // A replacement shader may leave the covering grid out, and show what lies beneath it.
@@ -111,11 +114,121 @@ void Device::Draw(const Target& target, const Batcher& batcher, const DrawSettin
     const auto& batches = batcher.Batches();
     for (std::size_t i = start.batch; i < batches.size(); ++i) {
         const Batcher::Batch& batch = batches[i];
-        SetScissor(batch.clip ? Rect{corner + batch.clip->min, corner + batch.clip->max}
-                              : target.viewport);
+        SetScissor(Scissor(batch, target));
         DrawBatch(batch, settings, i == start.batch ? start.index - batch.firstIndex : 0);
     }
     mask.reset();
+}
+
+void Device::SetView(const Target& target, const Batcher& batcher) {
+    const Affine& toPixels = batcher.CurrentView().worldToPixels;
+    const Vec2 corner = target.viewport.min;
+    const Vec2 size = target.viewport.Size();
+    const Vec2 toClip = 2.0f / size;
+    builtIns.SetVector("_ViewAxes", {toPixels.x * toClip, toPixels.y * toClip});
+    builtIns.SetVector("_ViewOrigin", {toPixels.origin * toClip - 1.0f, 0, 0});
+    builtIns.SetVector("_Viewport", {corner, size});
+}
+
+void Device::Fingerprint(const Target& target, const Batcher& batcher, const DrawSettings& settings,
+                         ScreenDamage& damage) {
+    if (target.texture)
+        textures.For(*target.texture);
+    SetView(target, batcher);
+    mask = settings.mask;
+    const Affine& toPixels = batcher.CurrentView().worldToPixels;
+    const Vec2 corner = target.viewport.min;
+    const Batcher::Start start = settings.replacement ? Batcher::Start{} : batcher.FirstShown();
+    const auto& batches = batcher.Batches();
+    const auto& pieces = batcher.Pieces();
+    const auto& vertices = batcher.Vertices();
+    const auto& indices = batcher.Indices();
+    auto piece = pieces.begin();
+    for (std::size_t i = start.batch; i < batches.size(); ++i) {
+        const Batcher::Batch& batch = batches[i];
+        const std::uint32_t begin = i == start.batch ? start.index : batch.firstIndex;
+        const std::uint32_t end = batch.firstIndex + batch.indexCount;
+        while (piece != pieces.end() && piece->firstIndex < begin)
+            ++piece;
+        // A program is made where it is first drawn with: making them all at once before any is
+        // drawn held more of the driver's memory at a time. What it draws counts as new.
+        const std::optional<Choice> choice = Resolve(batch, settings, false);
+        if (!choice)
+            continue;
+        const std::uint64_t paint =
+            choice->isUnmade ? NewSerial() : FingerprintOf(*choice, batch, settings);
+        const Rect scissor = Scissor(batch, target);
+        for (; piece != pieces.end() && piece->firstIndex < end; ++piece) {
+            const auto shape = std::span(vertices).subspan(piece->firstVertex, piece->vertexCount);
+            pieceIndices.assign(indices.begin() + piece->firstIndex,
+                                indices.begin() + piece->firstIndex + piece->indexCount);
+            for (std::uint32_t& index : pieceIndices)
+                index -= piece->firstVertex;
+            Vec2 low(std::numeric_limits<float>::infinity());
+            Vec2 high(-std::numeric_limits<float>::infinity());
+            for (const Vertex& vertex : shape) {
+                const Vec2 pixel = corner + toPixels.Point(vertex.position);
+                low = glm::min(low, pixel);
+                high = glm::max(high, pixel);
+            }
+            // A pixel is painted where its centre is covered; one more on each side is to spare.
+            const Rect painted = Overlap({low - 1.0f, high + 1.0f}, scissor);
+            gl::Fingerprint print;
+            print.Add(paint)
+                .Add(std::span<const Vertex>(shape))
+                .Add(std::span<const std::uint32_t>(pieceIndices));
+            damage.Add({painted, print.Value()});
+        }
+    }
+    mask.reset();
+}
+
+void Device::Fingerprint(const Target& target, Color color, ScreenDamage& damage) {
+    if (target.texture)
+        textures.For(*target.texture);
+    gl::Fingerprint print;
+    print.Add(color).Add(target.viewport);
+    damage.Add({target.viewport, print.Value()});
+}
+
+std::uint64_t Device::FingerprintOf(const Choice& choice, const Batcher::Batch& batch,
+                                    const DrawSettings& settings) {
+    gl::Fingerprint print;
+    print.Add(choice.shader->Serial())
+        .Add(choice.variant.Index())
+        .Add(choice.blend)
+        .Add(batch.drawnScale)
+        .Add(batch.leastDrawnScale);
+    SetBatchBuiltIns(choice, settings, batch.paint.mask);
+    const Program& program = *choice.program;
+    for (const Program::Uniform& uniform : program.Uniforms()) {
+        if (!uniform.IsTexture())
+            continue;
+        const Texture* texture =
+            TextureFor(uniform.name, choice.material, settings.globals, choice.texture.get());
+        print.Add(texture->Revision());
+        if (uniform.name == "_MainTex")
+            builtIns.SetVector("_MainTexArea", textures.For(*texture).KeptUvs());
+    }
+    for (const Program::Uniform& uniform : program.Uniforms()) {
+        if (!uniform.IsTexture())
+            print.Add(std::span<const float>(
+                SourceOf(uniform.name, choice.material, settings.globals).GetFloats(uniform.name)));
+    }
+    return print.Value();
+}
+
+void Device::CopyToWindow(const Target& source) {
+    textures.For(*source.texture).BindAsTarget(*source.texture);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    const glm::ivec2 min = source.viewport.min;
+    const glm::ivec2 max = source.viewport.max;
+    // Unclipped, a copy of the same size can be made without a shader.
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glEnable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 Bitmap Device::Read(const Target& target) {
@@ -177,8 +290,15 @@ void Device::Bind(const Target& target) {
     SetScissor(target.viewport);
 }
 
-void Device::DrawBatch(const Batcher::Batch& batch, const DrawSettings& settings,
-                       std::uint32_t skipped) {
+void Device::SetScissor(const Rect& pixels) {
+    const Rect shown = limit ? Overlap(pixels, *limit) : pixels;
+    const glm::ivec2 min = glm::round(shown.min);
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(shown.max)) - min, 0);
+    glScissor(min.x, min.y, size.x, size.y);
+}
+
+std::optional<Device::Choice> Device::Resolve(const Batcher::Batch& batch,
+                                              const DrawSettings& settings, bool compiles) {
     const Paint& paint = batch.paint;
     const Material* material = paint.material.get();
     const Shader* shader = !material               ? plainShader.get()
@@ -187,11 +307,11 @@ void Device::DrawBatch(const Batcher::Batch& batch, const DrawSettings& settings
     if (settings.replacement) {
         const std::string& tag = settings.replacementTag;
         if (shader->Tag(tag) != settings.replacement->Tag(tag))
-            return;
+            return std::nullopt;
         shader = settings.replacement.get();
     }
     if (paint.mask == MaskInteraction::VisibleInsideMask && !mask)
-        return;
+        return std::nullopt;
 
     std::shared_ptr<const Texture> texture = paint.texture;
     if (!texture && material)
@@ -201,24 +321,37 @@ void Device::DrawBatch(const Batcher::Batch& batch, const DrawSettings& settings
                                    .masked = mask && paint.mask != MaskInteraction::None,
                                    .sharpened = texture && textures.For(*texture).IsMipmapped()};
     const bool isGrained = settings.grain.strength > 0 && (!texture || settings.grain.evenTextured);
-    Choice choice = Choose(*shader, batch.opaque, variant, isGrained);
-    if (!choice.program)
-        choice = Choose(*coloredShader, batch.opaque, variant, isGrained);
-    const Program* program = choice.program;
-    if (!program)
-        return;
+    Choice choice = Choose(*shader, batch.opaque, variant, isGrained, compiles);
+    if (!choice.program && !choice.isUnmade)
+        choice = Choose(*coloredShader, batch.opaque, variant, isGrained, compiles);
+    if (!choice.program && !choice.isUnmade)
+        return std::nullopt;
+    choice.material = material;
+    choice.texture = std::move(texture);
+    return choice;
+}
 
-    program->Use();
-    builtIns.SetFloat("_MaskInverted", paint.mask == MaskInteraction::VisibleOutsideMask);
+void Device::SetBatchBuiltIns(const Choice& choice, const DrawSettings& settings,
+                              MaskInteraction interaction) {
+    builtIns.SetFloat("_MaskInverted", interaction == MaskInteraction::VisibleOutsideMask);
     if (choice.grained) {
         builtIns.SetFloat("_Grain", settings.grain.strength);
         // Added light lays nothing over what is there: it only gives up its share of the cover.
         builtIns.SetFloat("_GrainSpeckShare", choice.blend == Shader::Blend::Add ? 0 : 1);
         builtIns.SetFloat("_GrainSpeckScale", settings.grain.speckScale);
     }
-    SetUniforms(*program, material, settings.globals,
-                {texture.get(), batch.drawnScale, batch.leastDrawnScale});
-    SetBlend(choice.blend);
+}
+
+void Device::DrawBatch(const Batcher::Batch& batch, const DrawSettings& settings,
+                       std::uint32_t skipped) {
+    const std::optional<Choice> choice = Resolve(batch, settings, true);
+    if (!choice)
+        return;
+    choice->program->Use();
+    SetBatchBuiltIns(*choice, settings, batch.paint.mask);
+    SetUniforms(*choice->program, choice->material, settings.globals,
+                {choice->texture.get(), batch.drawnScale, batch.leastDrawnScale});
+    SetBlend(choice->blend);
     const std::uint32_t firstIndex = batch.firstIndex + skipped;
     glDrawElements(GL_TRIANGLES, batch.indexCount - skipped, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
@@ -226,14 +359,21 @@ void Device::DrawBatch(const Batcher::Batch& batch, const DrawSettings& settings
 }
 
 Device::Choice Device::Choose(const Shader& shader, bool isOpaque, Program::Variant variant,
-                              bool isGrained) {
+                              bool isGrained, bool compiles) {
     Choice choice;
+    choice.shader = &shader;
     choice.blend =
         isOpaque && &shader == plainShader.get() ? Shader::Blend::Replace : shader.Blending();
     // What is multiplied into the picture darkens its grain with it, as ink would.
     choice.grained = isGrained && choice.blend != Shader::Blend::Multiply;
     variant.grained = choice.grained;
-    choice.program = ProgramFor(shader, variant);
+    choice.variant = variant;
+    if (compiles) {
+        choice.program = ProgramFor(shader, variant);
+    } else if (shader.IsSupported()) {
+        choice.program = programs.For(shader)[variant.Index()].get();
+        choice.isUnmade = !choice.program;
+    }
     return choice;
 }
 
@@ -251,39 +391,43 @@ const Program* Device::ProgramFor(const Shader& shader, Program::Variant variant
     return program.get();
 }
 
+const Material& Device::SourceOf(const std::string& name, const Material* material,
+                                 const Material* globals) const {
+    return material && material->Has(name) ? *material
+           : globals && globals->Has(name) ? *globals
+                                           : builtIns;
+}
+
+const Texture* Device::TextureFor(const std::string& name, const Material* material,
+                                  const Material* globals, const Texture* main) const {
+    const Texture* texture = name == "_MainTex" ? main
+                             : name == "_MaskTex"
+                                 ? mask.get()
+                                 : SourceOf(name, material, globals).GetTexture(name).get();
+    return texture ? texture : white.get();
+}
+
 void Device::SetUniforms(const Program& program, const Material* material, const Material* globals,
                          MainTexture main) {
-    const auto sourceOf = [&](const std::string& name) -> const Material& {
-        return material && material->Has(name) ? *material
-               : globals && globals->Has(name) ? *globals
-                                               : builtIns;
-    };
     // Textures first: binding the main one settles which part of it the device keeps.
     int unit = 0;
     for (const Program::Uniform& uniform : program.Uniforms()) {
         if (!uniform.IsTexture())
             continue;
-        const std::string& name = uniform.name;
-        const bool isMain = name == "_MainTex";
-        const Texture* texture = isMain               ? main.texture
-                                 : name == "_MaskTex" ? mask.get()
-                                                      : sourceOf(name).GetTexture(name).get();
-        if (!texture)
-            texture = white.get();
+        const Texture* texture = TextureFor(uniform.name, material, globals, main.texture);
         glActiveTexture(GL_TEXTURE0 + unit);
         TextureObject& object = textures.For(*texture);
-        if (isMain) {
+        if (uniform.name == "_MainTex") {
             object.Bind(*texture, {main.drawnScale, main.leastDrawnScale}, true);
+            builtIns.SetVector("_MainTexArea", object.KeptUvs());
         } else {
             object.Bind(*texture);
         }
-        if (isMain)
-            builtIns.SetVector("_MainTexArea", object.KeptUvs());
         glUniform1i(uniform.location, unit++);
     }
     for (const Program::Uniform& uniform : program.Uniforms()) {
         if (!uniform.IsTexture())
-            uniform.Set(sourceOf(uniform.name).GetFloats(uniform.name));
+            uniform.Set(SourceOf(uniform.name, material, globals).GetFloats(uniform.name));
     }
 }
 

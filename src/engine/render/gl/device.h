@@ -9,6 +9,7 @@
 #include "engine/render/gl/program.h"
 #include "engine/render/gl/texture_object.h"
 #include "engine/render/material.h"
+#include "engine/render/screen_damage.h"
 
 namespace engine::gl {
 
@@ -53,6 +54,18 @@ public:
     void Draw(const Target& target, const Batcher& batcher, const DrawSettings& settings);
     /// The colours come multiplied by their alpha.
     Bitmap Read(const Target& target);
+    /// Lays the picture of a texture's target onto the window, pixel for pixel.
+    void CopyToWindow(const Target& source);
+
+    /// Tells `damage` the pieces that Draw would paint, each with a fingerprint of all that
+    /// decides their colours: the target and view, the program and its blending, the values of
+    /// its uniforms and the revisions of its textures, the clip, and the triangles.
+    void Fingerprint(const Target& target, const Batcher& batcher, const DrawSettings& settings,
+                     ScreenDamage& damage);
+    /// The same for what Clear would paint.
+    void Fingerprint(const Target& target, Color color, ScreenDamage& damage);
+    /// Until it is called with none, nothing is drawn or cleared outside these pixels.
+    void LimitTo(const std::optional<Rect>& pixels) { limit = pixels; }
 
     /// Whether the shader compiles; the first failure is logged.
     bool Supports(const Shader& shader);
@@ -80,18 +93,43 @@ private:
     /// How a batch is drawn.
     struct Choice {
         const Program* program = nullptr;  ///< none: the shader does not compile
+        bool isUnmade = false;             ///< the program is yet to be made, and may compile
+        const Shader* shader = nullptr;
+        Program::Variant variant;
         Shader::Blend blend = Shader::Blend::Normal;
         bool grained = false;
+        const Material* material = nullptr;
+        std::shared_ptr<const Texture> texture;  ///< none: plain white
     };
 
     void Bind(const Target& target);
+    /// Within the limit, if there is one.
+    void SetScissor(const Rect& pixels);
+    /// The uniforms that tell the shaders where the batcher's view lies on the target.
+    void SetView(const Target& target, const Batcher& batcher);
+    /// None where the batch is left out. Unless it `compiles`, a program not yet made is not.
+    std::optional<Choice> Resolve(const Batcher::Batch& batch, const DrawSettings& settings,
+                                  bool compiles);
+    /// The uniforms of ours that a batch so drawn reads.
+    void SetBatchBuiltIns(const Choice& choice, const DrawSettings& settings,
+                          MaskInteraction interaction);
     /// Leaves out the first `skipped` indices of the batch.
     void DrawBatch(const Batcher::Batch& batch, const DrawSettings& settings,
                    std::uint32_t skipped);
-    Choice Choose(const Shader& shader, bool isOpaque, Program::Variant variant, bool isGrained);
+    Choice Choose(const Shader& shader, bool isOpaque, Program::Variant variant, bool isGrained,
+                  bool compiles);
     const Program* ProgramFor(const Shader& shader, Program::Variant variant);
+    /// The material whose value a uniform takes: the batch's own, else the globals, else ours.
+    const Material& SourceOf(const std::string& name, const Material* material,
+                             const Material* globals) const;
+    /// What a uniform that samples is bound to; white where nothing is.
+    const Texture* TextureFor(const std::string& name, const Material* material,
+                              const Material* globals, const Texture* main) const;
     void SetUniforms(const Program& program, const Material* material, const Material* globals,
                      MainTexture main);
+    /// Of all that decides how the batch so drawn colours its triangles.
+    std::uint64_t FingerprintOf(const Choice& choice, const Batcher::Batch& batch,
+                                const DrawSettings& settings);
 
     std::shared_ptr<const Shader> plainShader;
     std::shared_ptr<const Shader> coloredShader;
@@ -104,6 +142,8 @@ private:
     unsigned vertexArray = 0;
     std::array<unsigned, 2> buffers{};
     int drawCalls = 0;
+    std::optional<Rect> limit;
+    std::vector<std::uint32_t> pieceIndices;
 };
 
 }  // namespace engine::gl

@@ -1,0 +1,94 @@
+#include "engine/render/screen_damage.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+Rect Union(const std::optional<Rect>& box, const Rect& more) {
+    if (!box)
+        return more;
+    return {glm::min(box->min, more.min), glm::max(box->max, more.max)};
+}
+
+}  // namespace
+
+void ScreenDamage::Begin(const Rect& next) {
+    whole = next;
+    pieces.clear();
+}
+
+void ScreenDamage::Add(const Piece& piece) {
+    pieces.push_back(piece);
+}
+
+std::optional<Rect> ScreenDamage::Finish() {
+    std::optional<Rect> changed = whole;
+    if (isLastKnown && whole == lastWhole)
+        changed = Compare(Differing());
+    std::swap(pieces, lastPieces);
+    lastWhole = whole;
+    isLastKnown = true;
+    if (!changed)
+        return std::nullopt;
+    const Rect pixels = WholePixels(*changed);
+    const Vec2 size = pixels.Size();
+    return size.x > 0 && size.y > 0 ? std::optional(pixels) : std::nullopt;
+}
+
+ScreenDamage::Span ScreenDamage::Differing() const {
+    // Most frames differ in a few pieces among many, so the same beginning and end are passed
+    // over before the rest is looked up.
+    const auto same = [](const Piece& a, const Piece& b) { return a.fingerprint == b.fingerprint; };
+    Span span{0, lastPieces.size(), pieces.size()};
+    while (span.begin < span.end && span.begin < span.lastEnd &&
+           same(pieces[span.begin], lastPieces[span.begin]))
+        ++span.begin;
+    while (span.end > span.begin && span.lastEnd > span.begin &&
+           same(pieces[span.end - 1], lastPieces[span.lastEnd - 1])) {
+        --span.end;
+        --span.lastEnd;
+    }
+    return span;
+}
+
+std::optional<Rect> ScreenDamage::Compare(const Span& span) const {
+    // Where a fingerprint comes more than once, each piece is matched to the first like one that
+    // is not yet; that may see a change of order where there is none, which only costs a redraw.
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> lastAt;
+    for (std::size_t i = span.lastEnd; i-- > span.begin;)
+        lastAt[lastPieces[i].fingerprint].push_back(i);
+
+    std::optional<Rect> changed;
+    std::vector<bool> isMatched(span.lastEnd - span.begin, false);
+    std::size_t lastMatch = 0;
+    bool isAnyMatched = false;
+    for (std::size_t i = span.begin; i < span.end; ++i) {
+        const auto found = lastAt.find(pieces[i].fingerprint);
+        if (found == lastAt.end() || found->second.empty()) {
+            changed = Union(changed, pieces[i].pixels);
+            continue;
+        }
+        const std::size_t match = found->second.back();
+        found->second.pop_back();
+        if (isAnyMatched && match < lastMatch)
+            return whole;
+        isMatched[match - span.begin] = true;
+        lastMatch = match;
+        isAnyMatched = true;
+    }
+    for (std::size_t i = span.begin; i < span.lastEnd; ++i) {
+        if (!isMatched[i - span.begin])
+            changed = Union(changed, lastPieces[i].pixels);
+    }
+    return changed;
+}
+
+Rect ScreenDamage::WholePixels(const Rect& box) const {
+    const Vec2 min = glm::clamp(glm::floor(box.min), whole.min, whole.max);
+    const Vec2 max = glm::clamp(glm::ceil(box.max), whole.min, whole.max);
+    return {min, glm::max(min, max)};
+}
+
+}  // namespace engine

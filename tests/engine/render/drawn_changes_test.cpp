@@ -1,0 +1,86 @@
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/node.h"
+#include "picture.h"
+
+namespace engine {
+namespace {
+
+using DrawnChanges = PictureTest;
+
+/// A picture of the scene drawn whole: a camera asked to draw once more leaves nothing of the
+/// last frame to compare with.
+Bitmap DrawnWhole() {
+    Camera::Main()->RenderOnce();
+    return The<Graphics>().Capture();
+}
+
+TEST_F(DrawnChanges, LeaveAFrameAsItWouldBeDrawnWhole) {
+    app.WriteAsset("Material/Wave.yaml", "{_Amount: 0}");
+    app.WriteAsset("Material/Wave.frag",
+                   "uniform float _Amount;\n"
+                   "vec4 Shade() { return vec4(fract(uv.x + _Amount), 0.5, 0.0, 1.0) * tint; }");
+    Show(R"(
+- Grain: {Strength: 0.2}
+- {name: Card, at: [-3, 1], SpriteRenderer: {Sprite: Sprite/Circle, Size: 3, Color: "#ff0000"}}
+- {name: Bar, at: [-2, 0], SpriteRenderer: {Sprite: Sprite/Square, Size: [5, 1], Color: ["#00ff00", 0.7]}}
+- {name: Line, LineRenderer: {Points: [[-8, -4], [8, 4]], Width: 0.3}}
+- {name: Wave, at: [5, -2], MeshRenderer: {Quad: [3, 2], Material: Material/Wave}}
+- {name: Dot, at: [6, 3], SpriteRenderer: {Size: 2, Color: "#ffffff"}}
+)");
+    auto dots = std::make_shared<Texture>(Bitmap(4, 4, {0, 0, 255, 255}));
+    app.NodeAt("Dot")->GetComponent<SpriteRenderer>()->SetSprite(Sprite::Of(dots));
+    Shoot();
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"nothing", [] {}},
+        {"a sprite moved",
+         [&] {
+             app.NodeAt("Card")->SetPosition({-2.5f, 1.5f});
+         }},
+        {"a sprite recoloured",
+         [&] {
+             app.NodeAt("Bar")->GetComponent<SpriteRenderer>()->SetColor({0, 0, 1, 0.5f});
+         }},
+        {"two that overlap change places",
+         [&] { app.NodeAt("Card")->GetComponent<SpriteRenderer>()->SortingOrder = 2; }},
+        {"a line hidden", [&] { app.NodeAt("Line")->SetActive(false); }},
+        {"a uniform changed",
+         [&] {
+             app.NodeAt("Wave")->GetComponent<MeshRenderer>()->OwnMaterial().SetFloat("_Amount",
+                                                                                      0.25f);
+         }},
+        {"a texture's pixels changed",
+         [&] {
+             dots->SetPixels(Bitmap(4, 4, {255, 255, 0, 255}));
+         }},
+        {"the background changed",
+         [] {
+             Camera::Main()->Background = {0.2f, 0.1f, 0.3f};
+         }},
+        {"the camera moved",
+         [] {
+             Camera::Main()->GetNode().SetPosition({0.5f, 0});
+         }},
+        {"the line back", [&] { app.NodeAt("Line")->SetActive(true); }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        Shoot();
+        const Bitmap whole = DrawnWhole();
+        for (int i = 0; i < 200 * 100; ++i)
+            ASSERT_EQ(picture.Pixels()[i], whole.Pixels()[i]) << step.what << " at " << i;
+        // Drawn whole, so that the next step's frame has this one to compare with.
+        Shoot();
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -69,6 +69,14 @@ TEST_F(DrawnChanges, LeaveAFrameAsItWouldBeDrawnWhole) {
          [] {
              Camera::Main()->GetNode().SetPosition({0.5f, 0});
          }},
+        {"the camera's viewport shrunk",
+         [] {
+             Camera::Main()->Viewport = {{0, 0}, {0.8f, 1}};
+         }},
+        {"the camera's viewport moved",
+         [] {
+             Camera::Main()->Viewport = {{0.2f, 0}, {1, 1}};
+         }},
         {"the line back", [&] { app.NodeAt("Line")->SetActive(true); }},
     };
     for (const Step& step : steps) {

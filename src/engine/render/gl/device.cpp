@@ -155,9 +155,15 @@ void Device::Fingerprint(const Target& target, const Batcher& batcher, const Dra
         const std::optional<Choice> choice = Resolve(batch, settings, false);
         if (!choice)
             continue;
-        const std::uint64_t paint =
-            choice->isUnmade ? NewSerial() : FingerprintOf(*choice, batch, settings);
         const Rect scissor = Scissor(batch, target);
+        // Where the view lies on the target, which its uniforms do not tell, and the clip.
+        const std::uint64_t paint = choice->isUnmade
+                                        ? NewSerial()
+                                        : gl::Fingerprint()
+                                              .Add(FingerprintOf(*choice, batch, settings))
+                                              .Add(target.viewport)
+                                              .Add(scissor)
+                                              .Value();
         for (; piece != pieces.end() && piece->firstIndex < end; ++piece) {
             const auto shape = std::span(vertices).subspan(piece->firstVertex, piece->vertexCount);
             pieceIndices.assign(indices.begin() + piece->firstIndex,
@@ -206,7 +212,7 @@ std::uint64_t Device::FingerprintOf(const Choice& choice, const Batcher::Batch& 
             continue;
         const Texture* texture =
             TextureFor(uniform.name, choice.material, settings.globals, choice.texture.get());
-        print.Add(texture->Revision());
+        print.Add(texture->Revision()).Add(texture->filter).Add(texture->repeats);
         if (uniform.name == "_MainTex")
             builtIns.SetVector("_MainTexArea", textures.For(*texture).KeptUvs());
     }

@@ -61,11 +61,14 @@ int Measure(std::string_view what, const std::function<void()>& fill,
             std::optional<double> budget = std::nullopt) {
     Application app({.assetFolders = AssetFolders()});
     The<Graphics>().DrawOffscreen();
-    Add<Camera>();
+    auto& camera = Add<Camera>();
     fill();
 
     std::vector<double> milliseconds;
     for (int frame = 0; frame < 200; ++frame) {
+        // A frame is drawn only where it changed; a background that changes has each drawn
+        // whole, as while the camera moves.
+        camera.Background = frame % 2 == 0 ? Color::Black() : Color::FromBytes(0, 0, 1);
         app.RunFrame(1.0 / 60);
         milliseconds.push_back(app.LastFrameCost().draw * 1000);
     }

@@ -177,6 +177,7 @@ void Batcher::AddGrid(const Paint& paint, const Affine& toWorld, std::span<const
     if (!box)
         return;
     cover.Add(*box);
+    pieces.back().cover = box;
     const Rect whole{{0, 0}, view.pixelSize};
     if (box->min.x <= 0 && box->min.y <= 0 && box->max.x >= whole.max.x &&
         box->max.y >= whole.max.y) {

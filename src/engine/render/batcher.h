@@ -72,6 +72,8 @@ public:
         std::uint32_t vertexCount = 0;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
+        /// The view's pixels that an opaque upright grid paints over, whatever lay there before.
+        std::optional<Rect> cover;
     };
 
     static constexpr float Unknown = std::numeric_limits<float>::infinity();

@@ -60,29 +60,73 @@ std::optional<Rect> ScreenDamage::Compare(const Span& span) const {
     for (std::size_t i = span.lastEnd; i-- > span.begin;)
         lastAt[lastPieces[i].fingerprint].push_back(i);
 
-    std::optional<Rect> changed;
-    std::vector<bool> isMatched(span.lastEnd - span.begin, false);
+    // All but the span stay; of the span, those that are matched.
+    std::vector<bool> stays(pieces.size(), true);
+    std::vector<bool> lastStays(lastPieces.size(), true);
+    std::fill(lastStays.begin() + span.begin, lastStays.begin() + span.lastEnd, false);
     std::size_t lastMatch = 0;
     bool isAnyMatched = false;
     for (std::size_t i = span.begin; i < span.end; ++i) {
         const auto found = lastAt.find(pieces[i].fingerprint);
-        if (found == lastAt.end() || found->second.empty()) {
-            changed = Union(changed, pieces[i].pixels);
+        stays[i] = found != lastAt.end() && !found->second.empty();
+        if (!stays[i])
             continue;
-        }
         const std::size_t match = found->second.back();
         found->second.pop_back();
         if (isAnyMatched && match < lastMatch)
             return whole;
-        isMatched[match - span.begin] = true;
+        lastStays[match] = true;
         lastMatch = match;
         isAnyMatched = true;
     }
-    for (std::size_t i = span.begin; i < span.lastEnd; ++i) {
-        if (!isMatched[i - span.begin])
-            changed = Union(changed, lastPieces[i].pixels);
-    }
+    std::optional<Rect> changed;
+    const auto addChanges = [&](const std::vector<Piece>& frame, const std::vector<bool>& kept,
+                                std::size_t begin, std::size_t end) {
+        const std::vector<Cover> covers = StayingCovers(frame, kept, begin);
+        for (std::size_t i = begin; i < end; ++i) {
+            if (kept[i])
+                continue;
+            const Rect left = Uncovered(frame[i].pixels, i, covers);
+            const Vec2 size = left.Size();
+            if (size.x > 0 && size.y > 0)
+                changed = Union(changed, left);
+        }
+    };
+    addChanges(pieces, stays, span.begin, span.end);
+    addChanges(lastPieces, lastStays, span.begin, span.lastEnd);
     return changed;
+}
+
+std::vector<ScreenDamage::Cover> ScreenDamage::StayingCovers(const std::vector<Piece>& frame,
+                                                             const std::vector<bool>& stays,
+                                                             std::size_t begin) {
+    std::vector<Cover> covers;
+    for (std::size_t i = begin; i < frame.size(); ++i) {
+        if (stays[i] && frame[i].cover)
+            covers.push_back({i, *frame[i].cover});
+    }
+    return covers;
+}
+
+Rect ScreenDamage::Uncovered(Rect pixels, std::size_t index, const std::vector<Cover>& covers) {
+    for (const Cover& cover : covers) {
+        if (cover.index <= index)
+            continue;
+        const Rect& over = cover.pixels;
+        // Only a cover across the whole width, or height, leaves a rectangle.
+        if (over.min.x <= pixels.min.x && over.max.x >= pixels.max.x) {
+            if (over.min.y <= pixels.min.y)
+                pixels.min.y = std::max(pixels.min.y, over.max.y);
+            else if (over.max.y >= pixels.max.y)
+                pixels.max.y = std::min(pixels.max.y, over.min.y);
+        } else if (over.min.y <= pixels.min.y && over.max.y >= pixels.max.y) {
+            if (over.min.x <= pixels.min.x)
+                pixels.min.x = std::max(pixels.min.x, over.max.x);
+            else if (over.max.x >= pixels.max.x)
+                pixels.max.x = std::min(pixels.max.x, over.min.x);
+        }
+    }
+    return pixels;
 }
 
 Rect ScreenDamage::WholePixels(const Rect& box) const {

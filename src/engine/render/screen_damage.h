@@ -16,12 +16,15 @@ namespace engine {
 /// and a fingerprint of all that decides their colours. What a pixel shows depends only on the
 /// pieces over it and their order. So where only pieces that are the same in both frames lie, in
 /// the same order, the pixel is as it was, and all that changed lies where a piece of one frame
-/// has no like in the other.
+/// has no like in the other. Nor need a change be drawn again where a piece that stays covers it
+/// later in its frame, as a backdrop's ground may cover half of a sun that grows.
 class ScreenDamage {
 public:
     struct Piece {
         Rect pixels;
         std::uint64_t fingerprint = 0;
+        /// Pixels that it paints over, whatever lay there before.
+        std::optional<Rect> cover;
     };
 
     /// Starts on a frame of a picture whose pixels lie in `whole`.
@@ -45,6 +48,16 @@ private:
 
     Span Differing() const;
     std::optional<Rect> Compare(const Span& span) const;
+    struct Cover {
+        std::size_t index = 0;  ///< of its piece in the frame
+        Rect pixels;
+    };
+    /// Of the pieces from `begin` on that stay.
+    static std::vector<Cover> StayingCovers(const std::vector<Piece>& frame,
+                                            const std::vector<bool>& stays, std::size_t begin);
+    /// What is left of a changed piece's pixels where none of the covers after it in its frame
+    /// lies over them. It may be empty.
+    static Rect Uncovered(Rect pixels, std::size_t index, const std::vector<Cover>& covers);
     Rect WholePixels(const Rect& box) const;
 
     Rect whole;

@@ -30,6 +30,7 @@ TEST_F(DrawnChanges, LeaveAFrameAsItWouldBeDrawnWhole) {
 - {name: Line, LineRenderer: {Points: [[-8, -4], [8, 4]], Width: 0.3}}
 - {name: Wave, at: [5, -2], MeshRenderer: {Quad: [3, 2], Material: Material/Wave}}
 - {name: Dot, at: [6, 3], SpriteRenderer: {Size: 2, Color: "#ffffff"}}
+- {name: Ground, at: [0, -4], SpriteRenderer: {Sprite: Sprite/Square, Size: [20, 4], Color: "#404040", SortingOrder: 5}}
 )");
     auto dots = std::make_shared<Texture>(Bitmap(4, 4, {0, 0, 255, 255}));
     app.NodeAt("Dot")->GetComponent<SpriteRenderer>()->SetSprite(Sprite::Of(dots));
@@ -52,6 +53,14 @@ TEST_F(DrawnChanges, LeaveAFrameAsItWouldBeDrawnWhole) {
         {"two that overlap change places",
          [&] { app.NodeAt("Card")->GetComponent<SpriteRenderer>()->SortingOrder = 2; }},
         {"a line hidden", [&] { app.NodeAt("Line")->SetActive(false); }},
+        {"a sprite grown under opaque ground",
+         [&] {
+             app.NodeAt("Card")->GetComponent<SpriteRenderer>()->SetSize({6, 6});
+         }},
+        {"the ground raised",
+         [&] {
+             app.NodeAt("Ground")->SetPosition({0, -3});
+         }},
         {"a uniform changed",
          [&] {
              app.NodeAt("Wave")->GetComponent<MeshRenderer>()->OwnMaterial().SetFloat("_Amount",

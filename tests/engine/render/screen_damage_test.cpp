@@ -15,6 +15,10 @@ TEST(ScreenDamage, FindsWhereTheSecondOfTwoFramesDiffers) {
     const Piece right{{{150, 60}, {170.5f, 80}}, 3};
     const Piece leftMoved{{{12, 10}, {32, 20}}, 4};
     const Piece offScreen{{{300, 300}, {310, 310}}, 5};
+    const Piece sun{{{50, 10}, {150, 90}}, 6};
+    const Piece sunGrown{{{40, 0}, {160, 95}}, 7};
+    const Piece ground{{{0, 0}, {200, 40}}, 8, Rect{{0, 0}, {200, 40}}};
+    const Piece groundLower{{{0, 0}, {200, 30}}, 9, Rect{{0, 0}, {200, 30}}};
     struct Case {
         const char* what;
         std::vector<Piece> first;
@@ -39,6 +43,18 @@ TEST(ScreenDamage, FindsWhereTheSecondOfTwoFramesDiffers) {
          {back, left, left},
          {back, left},
          Rect{{10, 10}, {30, 20}}},
+        {"a piece grown under a ground that stays",
+         {back, sun, ground},
+         {back, sunGrown, ground},
+         Rect{{40, 40}, {160, 95}}},
+        {"a piece grown over a ground",
+         {back, ground, sun},
+         {back, ground, sunGrown},
+         Rect{{40, 0}, {160, 95}}},
+        {"a piece grown under a ground that moved",
+         {back, sun, ground},
+         {back, sunGrown, groundLower},
+         Rect{{0, 0}, {200, 95}}},
     };
     for (const Case& item : cases) {
         ScreenDamage damage;

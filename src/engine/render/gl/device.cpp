@@ -183,7 +183,7 @@ void Device::Fingerprint(const Target& target, const Batcher& batcher, const Dra
             print.Add(paint)
                 .Add(std::span<const Vertex>(shape))
                 .Add(std::span<const std::uint32_t>(pieceIndices));
-            damage.Add({painted, print.Value()});
+            damage.Add({painted, print.Value(), CoverOf(*piece, *choice, target, scissor)});
         }
     }
     mask.reset();
@@ -194,7 +194,18 @@ void Device::Fingerprint(const Target& target, Color color, ScreenDamage& damage
         textures.For(*target.texture);
     gl::Fingerprint print;
     print.Add(color).Add(target.viewport);
-    damage.Add({target.viewport, print.Value()});
+    damage.Add({target.viewport, print.Value(), target.viewport});
+}
+
+std::optional<Rect> Device::CoverOf(const Batcher::Piece& piece, const Choice& choice,
+                                    const Target& target, const Rect& scissor) {
+    // Anything but an opaque colour that replaces what is there lets what lies beneath count.
+    if (!piece.cover || choice.blend != Shader::Blend::Replace)
+        return std::nullopt;
+    const Vec2 corner = target.viewport.min;
+    // The pixels wholly inside, which it paints whole.
+    const Rect inside{glm::ceil(corner + piece.cover->min), glm::floor(corner + piece.cover->max)};
+    return Overlap(inside, scissor);
 }
 
 std::uint64_t Device::FingerprintOf(const Choice& choice, const Batcher::Batch& batch,

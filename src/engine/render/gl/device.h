@@ -127,6 +127,9 @@ private:
                               const Material* globals, const Texture* main) const;
     void SetUniforms(const Program& program, const Material* material, const Material* globals,
                      MainTexture main);
+    /// The pixels that the piece, so drawn, paints over whatever lay there; none if it blends.
+    static std::optional<Rect> CoverOf(const Batcher::Piece& piece, const Choice& choice,
+                                       const Target& target, const Rect& scissor);
     /// Of all that decides how the batch so drawn colours its triangles.
     std::uint64_t FingerprintOf(const Choice& choice, const Batcher::Batch& batch,
                                 const DrawSettings& settings);

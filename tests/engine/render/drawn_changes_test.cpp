@@ -30,15 +30,30 @@ TEST_F(DrawnChanges, LeaveAFrameAsItWouldBeDrawnWhole) {
 - {name: Line, LineRenderer: {Points: [[-8, -4], [8, 4]], Width: 0.3}}
 - {name: Wave, at: [5, -2], MeshRenderer: {Quad: [3, 2], Material: Material/Wave}}
 - {name: Dot, at: [6, 3], SpriteRenderer: {Size: 2, Color: "#ffffff"}}
+- {name: Small, at: [-7, 3], SpriteRenderer: {Size: 0.6, Color: "#ffffff"}}
+- {name: Large, at: [7, -1], active: false, SpriteRenderer: {Size: 3, Color: "#ffffff", SortingOrder: 6}}
 - {name: Ground, at: [0, -4], SpriteRenderer: {Sprite: Sprite/Square, Size: [20, 4], Color: "#404040", SortingOrder: 5}}
 )");
     auto dots = std::make_shared<Texture>(Bitmap(4, 4, {0, 0, 255, 255}));
     app.NodeAt("Dot")->GetComponent<SpriteRenderer>()->SetSprite(Sprite::Of(dots));
+    // Stripes, drawn far smaller than they are, and then also larger elsewhere.
+    Bitmap stripes(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x)
+            stripes.At(x, y) = (x / 3 + y / 5) % 2 ? Pixel{255, 0, 255, 255} : Pixel{0, 0, 0, 255};
+    }
+    const auto striped =
+        Sprite::Of(std::make_shared<Texture>(std::move(stripes), Texture::Filter::Mipmapped));
+    app.NodeAt("Small")->GetComponent<SpriteRenderer>()->SetSprite(striped);
+    app.NodeAt("Large")->GetComponent<SpriteRenderer>()->SetSprite(striped);
     Shoot();
 
     struct Step {
         const char* what;
         std::function<void()> change;
+        /// What a texture keeps changes as it is drawn, so the pieces that it paints elsewhere,
+        /// which were not drawn again, show it from the next frame on.
+        bool isShownAFrameLater = false;
     };
     const Step steps[] = {
         {"nothing", [] {}},
@@ -66,6 +81,8 @@ TEST_F(DrawnChanges, LeaveAFrameAsItWouldBeDrawnWhole) {
              app.NodeAt("Wave")->GetComponent<MeshRenderer>()->OwnMaterial().SetFloat("_Amount",
                                                                                       0.25f);
          }},
+        {"a texture drawn larger elsewhere too", [&] { app.NodeAt("Large")->SetActive(true); },
+         true},
         {"a texture's pixels changed",
          [&] {
              dots->SetPixels(Bitmap(4, 4, {255, 255, 0, 255}));
@@ -91,6 +108,8 @@ TEST_F(DrawnChanges, LeaveAFrameAsItWouldBeDrawnWhole) {
     for (const Step& step : steps) {
         step.change();
         Shoot();
+        if (step.isShownAFrameLater)
+            Shoot();
         const Bitmap whole = DrawnWhole();
         for (int i = 0; i < 200 * 100; ++i)
             ASSERT_EQ(picture.Pixels()[i], whole.Pixels()[i]) << step.what << " at " << i;

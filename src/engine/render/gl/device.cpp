@@ -223,9 +223,13 @@ std::uint64_t Device::FingerprintOf(const Choice& choice, const Batcher::Batch& 
             continue;
         const Texture* texture =
             TextureFor(uniform.name, choice.material, settings.globals, choice.texture.get());
-        print.Add(texture->Revision()).Add(texture->filter).Add(texture->repeats);
+        const TextureObject& object = textures.For(*texture);
+        print.Add(texture->Revision())
+            .Add(object.Revision())
+            .Add(texture->filter)
+            .Add(texture->repeats);
         if (uniform.name == "_MainTex")
-            builtIns.SetVector("_MainTexArea", textures.For(*texture).KeptUvs());
+            builtIns.SetVector("_MainTexArea", object.KeptUvs());
     }
     for (const Program::Uniform& uniform : program.Uniforms()) {
         if (!uniform.IsTexture())

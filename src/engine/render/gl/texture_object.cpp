@@ -342,6 +342,7 @@ std::vector<Pixel> TextureObject::Prepare(const Texture& texture, Texture::Rows 
 }
 
 void TextureObject::Allocate(Form newForm) {
+    revision = NewSerial();
     form = newForm;
     const IVec2 size = KeptSize();
     const Storage& storage = StorageOf(form);
@@ -356,6 +357,7 @@ void TextureObject::Allocate(Form newForm) {
 }
 
 void TextureObject::Upload(const Texture& texture, Texture::Rows rows, bool isAllocated) {
+    revision = NewSerial();
     const auto formOf = [&] { return isTarget ? Form::Colour : FormOf(texture, rows); };
     Form needed = formOf();
     if (isAllocated && needed > form) {
@@ -389,6 +391,7 @@ void TextureObject::Upload(const Texture& texture, Texture::Rows rows, bool isAl
 }
 
 void TextureObject::SetSampling(const Texture& texture) {
+    revision = NewSerial();
     const GLint near = texture.filter == Texture::Filter::Nearest ? GL_NEAREST : GL_LINEAR;
     GLint far = near;
     isMipmapped = texture.filter == Texture::Filter::Mipmapped && needsChain;

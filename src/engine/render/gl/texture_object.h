@@ -58,6 +58,9 @@ public:
     Vec4 KeptUvs() const;
     /// Whether it holds a chain of smaller levels, as it did when it was last bound.
     bool IsMipmapped() const { return isMipmapped; }
+    /// Changes whenever what it holds, or how it is sampled, does: the same texture drawn larger
+    /// elsewhere may have it keep a finer picture.
+    std::uint64_t Revision() const { return revision; }
 
 private:
     /// How the pixels are stored, from the fewest channels to the most.
@@ -100,6 +103,7 @@ private:
 
     unsigned name = 0;
     unsigned framebuffer = 0;
+    std::uint64_t revision = NewSerial();
     int width = 0;
     int height = 0;
     /// Of the texture's own pixels, from its lower left corner.

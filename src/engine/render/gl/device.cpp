@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #include "base/log.h"
-#include "engine/render/gl/fingerprint.h"
+#include "engine/render/gl/pixels.h"
 
 namespace engine::gl {
 namespace {
@@ -29,17 +29,6 @@ void SetBlend(Shader::Blend blend) {
         case Shader::Blend::Replace:
             return glDisable(GL_BLEND);
     }
-}
-
-Rect Overlap(const Rect& a, const Rect& b) {
-    const Vec2 min = glm::max(a.min, b.min);
-    return {min, glm::max(min, glm::min(a.max, b.max))};
-}
-
-/// The pixels that the batch may paint on its target, whose viewport begins at `corner`.
-Rect Scissor(const Batcher::Batch& batch, const Target& target) {
-    const Vec2 corner = target.viewport.min;
-    return batch.clip ? Rect{corner + batch.clip->min, corner + batch.clip->max} : target.viewport;
 }
 
 void DescribeAttribute(GLuint index, GLint floats, std::size_t offset) {
@@ -128,115 +117,6 @@ void Device::SetView(const Target& target, const Batcher& batcher) {
     builtIns.SetVector("_ViewAxes", {toPixels.x * toClip, toPixels.y * toClip});
     builtIns.SetVector("_ViewOrigin", {toPixels.origin * toClip - 1.0f, 0, 0});
     builtIns.SetVector("_Viewport", {corner, size});
-}
-
-void Device::Fingerprint(const Target& target, const Batcher& batcher, const DrawSettings& settings,
-                         ScreenDamage& damage) {
-    if (target.texture)
-        textures.For(*target.texture);
-    SetView(target, batcher);
-    mask = settings.mask;
-    const Affine& toPixels = batcher.CurrentView().worldToPixels;
-    const Vec2 corner = target.viewport.min;
-    const Batcher::Start start = settings.replacement ? Batcher::Start{} : batcher.FirstShown();
-    const auto& batches = batcher.Batches();
-    const auto& pieces = batcher.Pieces();
-    const auto& vertices = batcher.Vertices();
-    const auto& indices = batcher.Indices();
-    auto piece = pieces.begin();
-    for (std::size_t i = start.batch; i < batches.size(); ++i) {
-        const Batcher::Batch& batch = batches[i];
-        const std::uint32_t begin = i == start.batch ? start.index : batch.firstIndex;
-        const std::uint32_t end = batch.firstIndex + batch.indexCount;
-        while (piece != pieces.end() && piece->firstIndex < begin)
-            ++piece;
-        // A program is made where it is first drawn with: making them all at once before any is
-        // drawn held more of the driver's memory at a time. What it draws counts as new.
-        const std::optional<Choice> choice = Resolve(batch, settings, false);
-        if (!choice)
-            continue;
-        const Rect scissor = Scissor(batch, target);
-        // Where the view lies on the target, which its uniforms do not tell, and the clip.
-        const std::uint64_t paint = choice->isUnmade
-                                        ? NewSerial()
-                                        : gl::Fingerprint()
-                                              .Add(FingerprintOf(*choice, batch, settings))
-                                              .Add(target.viewport)
-                                              .Add(scissor)
-                                              .Value();
-        for (; piece != pieces.end() && piece->firstIndex < end; ++piece) {
-            const auto shape = std::span(vertices).subspan(piece->firstVertex, piece->vertexCount);
-            pieceIndices.assign(indices.begin() + piece->firstIndex,
-                                indices.begin() + piece->firstIndex + piece->indexCount);
-            for (std::uint32_t& index : pieceIndices)
-                index -= piece->firstVertex;
-            Vec2 low(std::numeric_limits<float>::infinity());
-            Vec2 high(-std::numeric_limits<float>::infinity());
-            for (const Vertex& vertex : shape) {
-                const Vec2 pixel = corner + toPixels.Point(vertex.position);
-                low = glm::min(low, pixel);
-                high = glm::max(high, pixel);
-            }
-            // A pixel is painted where its centre is covered; one more on each side is to spare.
-            const Rect painted = Overlap({low - 1.0f, high + 1.0f}, scissor);
-            gl::Fingerprint print;
-            print.Add(paint)
-                .Add(std::span<const Vertex>(shape))
-                .Add(std::span<const std::uint32_t>(pieceIndices));
-            damage.Add({painted, print.Value(), CoverOf(*piece, *choice, target, scissor)});
-        }
-    }
-    mask.reset();
-}
-
-void Device::Fingerprint(const Target& target, Color color, ScreenDamage& damage) {
-    if (target.texture)
-        textures.For(*target.texture);
-    gl::Fingerprint print;
-    print.Add(color).Add(target.viewport);
-    damage.Add({target.viewport, print.Value(), target.viewport});
-}
-
-std::optional<Rect> Device::CoverOf(const Batcher::Piece& piece, const Choice& choice,
-                                    const Target& target, const Rect& scissor) {
-    // Anything but an opaque colour that replaces what is there lets what lies beneath count.
-    if (!piece.cover || choice.blend != Shader::Blend::Replace)
-        return std::nullopt;
-    const Vec2 corner = target.viewport.min;
-    // The pixels wholly inside, which it paints whole.
-    const Rect inside{glm::ceil(corner + piece.cover->min), glm::floor(corner + piece.cover->max)};
-    return Overlap(inside, scissor);
-}
-
-std::uint64_t Device::FingerprintOf(const Choice& choice, const Batcher::Batch& batch,
-                                    const DrawSettings& settings) {
-    gl::Fingerprint print;
-    print.Add(choice.shader->Serial())
-        .Add(choice.variant.Index())
-        .Add(choice.blend)
-        .Add(batch.drawnScale)
-        .Add(batch.leastDrawnScale);
-    SetBatchBuiltIns(choice, settings, batch.paint.mask);
-    const Program& program = *choice.program;
-    for (const Program::Uniform& uniform : program.Uniforms()) {
-        if (!uniform.IsTexture())
-            continue;
-        const Texture* texture =
-            TextureFor(uniform.name, choice.material, settings.globals, choice.texture.get());
-        const TextureObject& object = textures.For(*texture);
-        print.Add(texture->Revision())
-            .Add(object.Revision())
-            .Add(texture->filter)
-            .Add(texture->repeats);
-        if (uniform.name == "_MainTex")
-            builtIns.SetVector("_MainTexArea", object.KeptUvs());
-    }
-    for (const Program::Uniform& uniform : program.Uniforms()) {
-        if (!uniform.IsTexture())
-            print.Add(std::span<const float>(
-                SourceOf(uniform.name, choice.material, settings.globals).GetFloats(uniform.name)));
-    }
-    return print.Value();
 }
 
 void Device::CopyToWindow(const Target& source) {

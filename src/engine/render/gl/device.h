@@ -127,6 +127,9 @@ private:
                               const Material* globals, const Texture* main) const;
     void SetUniforms(const Program& program, const Material* material, const Material* globals,
                      MainTexture main);
+    /// The pixels that the piece may paint, and its fingerprint, which `paint` begins.
+    ScreenDamage::Piece PieceOf(const Batcher& batcher, const Batcher::Piece& piece,
+                                const Target& target, const Rect& scissor, std::uint64_t paint);
     /// The pixels that the piece, so drawn, paints over whatever lay there; none if it blends.
     static std::optional<Rect> CoverOf(const Batcher::Piece& piece, const Choice& choice,
                                        const Target& target, const Rect& scissor);

@@ -76,12 +76,16 @@ void ScenePainter::DrawCamera(Camera& camera, const ShaderReplacement& replaceme
 
     const Passes passes = PreparePasses(camera);
     const bool seesAnything = CollectWorld(camera);
-    if (passes.empty()) {
+    // A layer laid over the world needs no screenful of the world to read, which would also be
+    // drawn with programs of its own, without the grain.
+    const bool isLaidOver = passes.size() == 1 && passes.front().isLaidOver && seesAnything;
+    if (passes.empty() || isLaidOver) {
         const bool isBackgroundSeen = !batcher.IsViewCovered() && !overlayBatcher.IsViewCovered();
         if (camera.Clears && grain.strength > 0 && isBackgroundSeen)
             DrawField(output, background, grain);
         DrawWorld(camera, replacement, output, grain);
-        return;
+        if (passes.empty())
+            return;
     }
     const Color cleared = camera.Clears ? background : Color::Clear();
     if ((!seesAnything || !passes.front().readsPicture) && passes.size() == 1) {
@@ -163,7 +167,9 @@ ScenePainter::Passes ScenePainter::PreparePasses(const Camera& camera) {
         const auto& shader = material ? material->GetShader() : nullptr;
         if (material && (!shader || device.Supports(*shader))) {
             const bool readsPicture = !shader || device.ReadsMainTexture(*shader);
-            passes.push_back({std::move(material), pass->DraftReduction(), readsPicture});
+            const bool blendsOver = shader && shader->Blending() != Shader::Blend::Replace;
+            passes.push_back({std::move(material), pass->DraftReduction(), readsPicture,
+                              !readsPicture && blendsOver});
         }
     }
     return passes;

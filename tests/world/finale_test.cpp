@@ -47,7 +47,7 @@ TEST(Finale, WaitsForOneWhoStandsStillAndGoesOnWithoutItsVideos) {
 
 TEST(Finale, LeavingAtAnyMomentCarriesNothingIntoTheNextScene) {
     const std::tuple<std::string, std::string, std::string> moments[] = {
-        {"DNA", "BlendEffect.enabled", "true"},
+        {"DNA", "Memories:MeshRenderer.enabled", "true"},
         {"DNA", "WaveVideo.curIndex", "1"},
         {"片尾", "Subtitle:SubtitleText.currentKey", "Ending_LookBack"},
     };

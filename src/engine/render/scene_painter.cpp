@@ -160,11 +160,15 @@ void ScenePainter::DrawCamera(Camera& camera, const ShaderReplacement& replaceme
     worlds.resize(std::max<std::size_t>(worlds.size(), 1));
     Batcher& batcher = worlds.front();
     const bool seesAnything = CollectWorld(camera, batcher);
-    if (passes.empty()) {
+    // A layer laid over the world needs no screenful of the world to read, which would also be
+    // drawn with programs of its own, without the grain.
+    const bool isLaidOver = passes.size() == 1 && passes.front().isLaidOver && seesAnything;
+    if (passes.empty() || isLaidOver) {
         if (IsFieldShown(camera, batcher))
             DrawField(output, background, grain);
         device.Draw(output, batcher, WorldSettings(batcher, camera, replacement, grain));
-        return;
+        if (passes.empty())
+            return;
     }
     const Color cleared = camera.Clears ? background : Color::Clear();
     if ((!seesAnything || !passes.front().readsPicture) && passes.size() == 1) {
@@ -262,7 +266,9 @@ ScenePainter::Passes ScenePainter::PreparePasses(const Camera& camera) {
         const auto& shader = material ? material->GetShader() : nullptr;
         if (material && (!shader || device.Supports(*shader))) {
             const bool readsPicture = !shader || device.ReadsMainTexture(*shader);
-            passes.push_back({std::move(material), pass->DraftReduction(), readsPicture});
+            const bool blendsOver = shader && shader->Blending() != Shader::Blend::Replace;
+            passes.push_back({std::move(material), pass->DraftReduction(), readsPicture,
+                              !readsPicture && blendsOver});
         }
     }
     return passes;

@@ -31,6 +31,9 @@ private:
         std::shared_ptr<Material> material;
         int draftReduction = 1;
         bool readsPicture = true;  ///< the camera's, through its main texture
+        /// It reads nothing of the picture and blends with what is there: it is laid over the
+        /// world drawn onto the output as without it, and no picture is drawn for it.
+        bool isLaidOver = false;
     };
     using Passes = std::vector<Pass>;
 
@@ -82,7 +85,7 @@ private:
     std::array<gl::Target, 2> passTargets;
     bool arePassTargetsUsed = false;
     /// The source of a camera's only pass where the camera sees nothing, or the pass does not read
-    /// what it sees: one pixel of background.
+    /// what it sees: one pixel of background, which a pass that is laid over does not read either.
     gl::Target backgroundTarget;
     gl::Target draftTarget;
 

@@ -18,8 +18,7 @@ std::shared_ptr<Material> BlendEffect::PreparePass() {
     if (pass) {
         pass->SetFloat("_BlendAmount", BlendAmount);
         pass->SetTexture("_BlendLayerTexture", BlendLayerCamera->TargetTexture);
-        pass->SetFloat("_OwnPicture", RegularCamera ? 0 : 1);
-        pass->SetTexture("_RegularTexture", RegularCamera ? RegularCamera->TargetTexture : nullptr);
+        pass->SetTexture("_RegularTexture", RegularCamera ? RegularCamera->TargetTexture : nothing);
     }
     return pass;
 }

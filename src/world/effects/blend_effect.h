@@ -5,7 +5,7 @@
 namespace world {
 
 /// Lays one camera's picture over another's, as strongly as BlendAmount says; without a
-/// RegularCamera, over its own camera's picture, which costs no screenful of its own.
+/// RegularCamera, over what its own camera draws, which then needs no picture of its own.
 class BlendEffect final : public PostEffectsBase {
 public:
     static void Describe(TypeInfo<BlendEffect>& type);
@@ -22,6 +22,8 @@ public:
 
 private:
     std::shared_ptr<Material> BlendEffectMat;
+    /// Stands for the regular picture where there is none: the layer lies over what is there.
+    std::shared_ptr<Texture> nothing = std::make_shared<Texture>(Bitmap(1, 1));
 };
 
 }  // namespace world

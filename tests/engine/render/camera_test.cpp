@@ -85,6 +85,19 @@ TEST_F(Cameras, KeepNoScreenfulForAnImagePassThatDoesNotReadTheirPicture) {
     EXPECT_LT(The<Graphics>().TextureBytes(), Screenful + 100);
 }
 
+TEST_F(Cameras, LayAPassThatReadsNoPictureOverWhatTheySeeWithoutAScreenfulForIt) {
+    Show(R"(- {at: [-3, 0], SpriteRenderer: {Sprite: Sprite/Square, Color: "#00ff00"}}
+- {at: [3, 0], SpriteRenderer: {Sprite: Sprite/Square, Color: "#00ff00"}})");
+    // Half-covering blue on the right half of the view, and nothing on the left.
+    AddPass("vec4 Shade() { return vec4(0.0, 0.0, 0.5, 0.5) * step(0.5, uv.x); }");
+    Shoot();
+    constexpr std::size_t Screenful = 200 * 100 * 4;
+    EXPECT_EQ(At(-3, 0), Green);
+    EXPECT_THAT(At(3, 0), IsAbout(0, 128, 128));
+    EXPECT_THAT(At(6, 0), IsAbout(0, 0, 128));
+    EXPECT_LT(The<Graphics>().TextureBytes(), Screenful + 100);
+}
+
 TEST_F(Cameras, PaintTrailsIntoAGlobalTextureWithAReplacementShader) {
     app.WriteAsset("Material/Spot.yaml", "");
     app.WriteAsset("Material/Spot.frag",

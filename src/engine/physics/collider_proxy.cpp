@@ -39,7 +39,7 @@ int ColliderProxy::Layer() const {
 }
 
 const Ref<RigidBody>& ColliderProxy::Body() {
-    if (std::exchange(treeVersion, scenes.TreeVersion()) != scenes.TreeVersion()) {
+    if (std::exchange(ancestryVersion, scenes.AncestryVersion()) != scenes.AncestryVersion()) {
         body = bodies.Of(owner->GetNode());
         if (std::exchange(bodyId, body.Id()) != body.Id()) {
             matrixVersion = 0;  // the shape was placed relative to another node

@@ -62,7 +62,7 @@ private:
     Ref<RigidBody> body;
     /// Unlike `body`, tells an ended body from none.
     ObjectId bodyId;
-    uint64_t treeVersion = 0;
+    uint64_t ancestryVersion = 0;
 
     PlacedShape placed;
     uint32_t placement = 0;

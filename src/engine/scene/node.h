@@ -184,6 +184,8 @@ private:
         }
     }
 
+    /// Whether this is part of a copy of a template that is not yet born.
+    bool IsBeingMade() const;
     Component& Attach(std::unique_ptr<Component> component);
     void Adopt(std::unique_ptr<Component> component);
     void Remove(Component& component);

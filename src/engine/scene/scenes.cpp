@@ -60,7 +60,7 @@ std::vector<Ref<Node>> Scenes::FindAllByTag(std::string_view tag) {
 }
 
 const std::vector<Node*>& Scenes::ActiveTagged(std::string_view tag) {
-    if (std::exchange(versionOfTags, searchVersion) != searchVersion) {
+    if (std::exchange(tagsAreStale, false)) {
         tags.clear();
         Walk(Search::Active, [&](Node& node) {
             if (!node.Tag().empty()) {
@@ -76,21 +76,46 @@ const std::vector<Node*>& Scenes::ActiveTagged(std::string_view tag) {
 
 const std::vector<Component*>& Scenes::ActiveOfKind(std::type_index kind,
                                                     bool (*isKind)(Component&)) {
-    if (std::exchange(versionOfKinds, searchVersion) != searchVersion) {
-        kinds.clear();
-    }
-    const auto [entry, isNew] = kinds.try_emplace(kind);
+    const auto [entry, isNew] = kinds.try_emplace(kind, Kind{isKind, {}});
     if (isNew) {
         Walk(Search::Active, [&](Node& node) {
             for (int i = 0; i < node.ComponentCount(); ++i) {
                 if (isKind(node.ComponentAt(i))) {
-                    entry->second.push_back(&node.ComponentAt(i));
+                    entry->second.found.push_back(&node.ComponentAt(i));
                 }
             }
             return false;
         });
     }
-    return entry->second;
+    return entry->second.found;
+}
+
+void Scenes::NoteSearchChange(Node& top) {
+    // Beyond a few nodes, a walk to find what they touch costs more than the searches do anew.
+    constexpr int LargestChange = 64;
+    int seen = 0;
+    const bool isLarge = top.Walk(Search::Active, [&](Node& node) {
+        if (++seen > LargestChange) {
+            return true;
+        }
+        tagsAreStale = tagsAreStale || !node.Tag().empty();
+        for (int i = 0; i < node.ComponentCount(); ++i) {
+            NoteSearchChange(node.ComponentAt(i));
+        }
+        return false;
+    });
+    if (isLarge) {
+        ForgetSearches();
+    }
+}
+
+void Scenes::NoteSearchChange(Component& component) {
+    std::erase_if(kinds, [&](const auto& entry) { return entry.second.isKind(component); });
+}
+
+void Scenes::ForgetSearches() {
+    kinds.clear();
+    tagsAreStale = true;
 }
 
 void Scenes::SendMessage(std::string_view nodeName, std::string_view method, std::string text) {
@@ -128,6 +153,7 @@ void Scenes::Clear() {
         DestroyChildren(*scene);
         DestroyChildren(*persistent);
     }
+    ForgetSearches();
     FreeMemory(buried);
 }
 
@@ -242,6 +268,8 @@ void Scenes::ChangeScene(PendingScene& next) {
     }
     DestroyChildren(*scene);
     Bury(std::exchange(scene, std::move(root)));
+    ForgetSearches();
+    NoteAncestryChange();
     activeName = next.Name();
     ++sceneChanges;
     base::LogInfo("Scene {}", activeName);

@@ -65,8 +65,15 @@ public:
             }
             return found;
         }
+        // It also judges components that are being destroyed, which a Ref reads as absent.
         const auto isKind = [](Component& component) {
-            return static_cast<bool>(Ref<Component>(component).As<T>());
+            if constexpr (std::is_base_of_v<T, Component>) {
+                return true;
+            } else if constexpr (std::is_final_v<T>) {
+                return typeid(component) == typeid(T);
+            } else {
+                return dynamic_cast<T*>(&component) != nullptr;
+            }
         };
         std::vector<Ref<T>> found;
         for (Component* component : ActiveOfKind(typeid(T), isKind)) {
@@ -87,6 +94,10 @@ public:
 
     /// Differs from an earlier reading whenever nodes or components were added, moved or removed.
     uint64_t TreeVersion() const { return treeVersion; }
+    /// Differs from an earlier reading whenever a node that was built may have gained or lost a
+    /// component or an ancestor. Nodes made below others, and nodes destroyed, change nothing
+    /// above those that stay.
+    uint64_t AncestryVersion() const { return ancestryVersion; }
     /// The nameless nodes that hold the top-level nodes which a path at `origin` can name.
     std::array<Node*, 2> RootsSeenFrom(Ref<Node> origin);
     double LoadSecondsOfLastFrame() const { return loadSeconds; }
@@ -109,11 +120,14 @@ private:
 
     Node& SceneRoot() { return *scene; }
     Node& PersistentRoot() { return *persistent; }
-    void NoteTreeChange() {
-        ++treeVersion;
-        ++searchVersion;
-    }
-    void NoteActivityChange() { ++searchVersion; }
+    void NoteTreeChange() { ++treeVersion; }
+    void NoteAncestryChange() { ++ancestryVersion; }
+    /// `top` and what lies below it were switched on or off, reordered, or taken out: what the
+    /// searches keep of them goes, and the rest stays.
+    void NoteSearchChange(Node& top);
+    void NoteSearchChange(Component& component);
+    void NoteTagChange() { tagsAreStale = true; }
+    void ForgetSearches();
     void QueueStart(Component& component) { unstarted.emplace_back(component); }
     void DestroyAt(Node& node, float delay);
     void DestroyAtFrameEnd(Component& component) { doomedComponents.emplace_back(component); }
@@ -140,15 +154,21 @@ private:
     double loadSeconds = 0;
     uint64_t sceneChanges = 0;
 
+    /// The components of one kind that a walk over the active nodes comes to.
+    struct Kind {
+        bool (*isKind)(Component&);
+        std::vector<Component*> found;
+    };
+
     uint64_t treeVersion = 1;
+    uint64_t ancestryVersion = 1;
     uint64_t versionOfOrder = 0;
     std::vector<Component*> inSceneOrder;
     // Searches look here instead of walking the tree, which changes far less often than it is
-    // searched. A node switched on or off changes what they find too.
-    uint64_t searchVersion = 1;
-    uint64_t versionOfKinds = 0;
-    std::map<std::type_index, std::vector<Component*>> kinds;
-    uint64_t versionOfTags = 0;
+    // searched. A change drops only what it touches: a node made for a puff of dust or a sound
+    // leaves the camera's tag and every kind but its own where they are.
+    std::map<std::type_index, Kind> kinds;
+    bool tagsAreStale = true;
     std::map<std::string, std::vector<Node*>, std::less<>> tags;
     std::vector<Ref<Component>> unstarted;
     std::vector<Doomed> doomedNodes;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/probe.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
 #include "support/engine/test_app.h"
 
 namespace engine {
@@ -165,6 +166,67 @@ TEST(Lifecycle, SearchesByTagAndByKindSeeEveryChangeAtOnce) {
     app.Step();
     EXPECT_EQ(lamps(), "D");
     EXPECT_EQ(probes(Search::All), "A A C");
+}
+
+// A change drops from the searches only what it touches, so the kinds and tags that it leaves
+// must still come out whole and in scene order.
+TEST(Lifecycle, SearchesSeeMovesRemovalsAndCopiesBesideKindsThatStay) {
+    support::TestApp app;
+    app.WriteAsset("Prefab/Lamp.yaml", "children: [{name: Bulb, tag: Lamp, Probe: }]");
+    app.LoadScene(R"(
+- {name: A, tag: Lamp, Probe: }
+- {name: B, children: [{name: C, tag: Lamp, Probe: }, {name: D, Probe: }]}
+- {name: Shelf, active: false}
+- {name: Crowd})");
+    Scenes& scenes = The<Scenes>();
+    const auto names = [](const auto& found) {
+        std::string list;
+        for (const auto& each : found) {
+            list += (list.empty() ? "" : " ") + NodeOf(each).Name();
+        }
+        return list;
+    };
+    const auto lamps = [&] { return names(scenes.FindAllByTag("Lamp")); };
+    const auto probes = [&] { return names(scenes.FindComponents<Probe>()); };
+    const auto all = [&] {
+        std::string list;
+        for (const Ref<Component>& each : scenes.FindComponents<Component>()) {
+            list += each->GetNode().Name().substr(0, 1);
+        }
+        return list;
+    };
+    const auto check = [&](std::string_view lampNames, std::string_view probeNames,
+                           std::string_view allNames) {
+        EXPECT_EQ(lamps(), lampNames);
+        EXPECT_EQ(probes(), probeNames);
+        EXPECT_EQ(all(), allNames);
+    };
+    check("A C", "A C D", "ACD");
+
+    app.NodeAt("D")->SetSiblingIndex(0);
+    check("A C", "A D C", "ADC");
+    app.NodeAt("C")->SetParent(app.NodeAt("Shelf"));
+    check("A", "A D", "AD");
+    app.NodeAt("A")->GetComponent<Probe>()->Destroy();
+    app.Step();
+    check("A", "D", "D");
+
+    Instantiate("Prefab/Lamp", app.NodeAt("B"));
+    check("A Bulb", "D Bulb", "DB");
+    app.NodeAt("D")->Destroy();
+    app.Step();
+    check("A Bulb", "Bulb", "B");
+
+    // Past a few nodes a change forgets all that the searches keep.
+    Node& crowd = *app.NodeAt("Crowd");
+    for (int i = 0; i < 100; ++i) {
+        crowd.CreateChild("Many").AddComponent<Probe>();
+    }
+    crowd.Child(99).SetTag("Lamp");
+    EXPECT_EQ(probes().size(), std::string("Bulb").size() + 100 * std::string(" Many").size());
+    EXPECT_EQ(lamps(), "A Bulb Many");
+    crowd.SetActive(false);
+    check("A Bulb", "Bulb", "B");
 }
 
 TEST(Transform, ComposesThroughAMirroredParent) {

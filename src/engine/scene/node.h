@@ -82,7 +82,7 @@ public:
     /// On an active node the component is created and enabled before this returns.
     template <typename T>
     T& AddComponent() {
-        T* component = new T();
+        T* component = Component::Make<T>();
         Adopt(std::unique_ptr<Component>(component));
         return *component;
     }

@@ -1,5 +1,7 @@
 #include "engine/scene/scenes.h"
 
+#include <bit>
+
 #include "base/log.h"
 #include "engine/core/stopwatch.h"
 #include "engine/core/time.h"
@@ -163,13 +165,13 @@ void Scenes::OnPhase(Phase phase) {
             StartNewComponents();
             break;
         case Phase::PhysicsStep:
-            CallAll(&Component::OnPhysicsStep);
+            CallAll(&Component::OnPhysicsStep, Component::Repeated::PhysicsStep);
             break;
         case Phase::Frame:
-            CallAll(&Component::OnFrame);
+            CallAll(&Component::OnFrame, Component::Repeated::Frame);
             break;
         case Phase::LateFrame:
-            CallAll(&Component::OnLateFrame);
+            CallAll(&Component::OnLateFrame, Component::Repeated::LateFrame);
             break;
         case Phase::EndFrame:
             DestroyDoomed();
@@ -218,14 +220,21 @@ void Scenes::StartNewComponents() {
     unstarted.clear();
 }
 
-void Scenes::CallAll(void (Component::*callback)()) {
+void Scenes::CallAll(void (Component::*callback)(), Component::Repeated which) {
     StartNewComponents();
     if (std::exchange(versionOfOrder, treeVersion) != treeVersion) {
-        inSceneOrder = persistent->ComponentsInTree();
+        std::vector<Component*> all = persistent->ComponentsInTree();
         const std::vector<Component*> ofScene = scene->ComponentsInTree();
-        inSceneOrder.insert(inSceneOrder.end(), ofScene.begin(), ofScene.end());
+        all.insert(all.end(), ofScene.begin(), ofScene.end());
+        for (size_t i = 0; i < inSceneOrder.size(); ++i) {
+            inSceneOrder[i].clear();
+            std::ranges::copy_if(
+                all, std::back_inserter(inSceneOrder[i]),
+                [i](const Component* component) { return (component->repeated >> i) & 1; });
+        }
     }
-    for (Component* component : inSceneOrder) {
+    const int bit = std::countr_zero(static_cast<unsigned>(which));
+    for (Component* component : inSceneOrder[bit]) {
         if (component->running && component->started) {
             component->Call(callback);
         }

@@ -142,7 +142,7 @@ private:
     static std::unique_ptr<Node> MakeRoot(bool isActive);
     static void DestroyChildren(Node& root);
     void StartNewComponents();
-    void CallAll(void (Component::*callback)());
+    void CallAll(void (Component::*callback)(), Component::Repeated which);
     void DestroyDoomed();
     void ChangeSceneIfReady();
     void ChangeScene(PendingScene& next);
@@ -163,7 +163,8 @@ private:
     uint64_t treeVersion = 1;
     uint64_t ancestryVersion = 1;
     uint64_t versionOfOrder = 0;
-    std::vector<Component*> inSceneOrder;
+    /// For each of the repeated callbacks, the components that need it.
+    std::array<std::vector<Component*>, 3> inSceneOrder;
     // Searches look here instead of walking the tree, which changes far less often than it is
     // searched. A change drops only what it touches: a node made for a puff of dust or a sound
     // leaves the camera's tag and every kind but its own where they are.

@@ -20,6 +20,16 @@ const Node& NodeOf(const Ref<Probe>& probe) {
     return probe->GetNode();
 }
 
+/// The names of the nodes found, in their order.
+template <typename Found>
+std::string Names(const Found& found) {
+    std::string list;
+    for (const auto& each : found) {
+        list += (list.empty() ? "" : " ") + NodeOf(each).Name();
+    }
+    return list;
+}
+
 TEST(Lifecycle, CallbacksComeInSceneOrderAndASleepingNodeIsCreatedWhenItWakes) {
     support::TestApp app;
     app.LoadScene(R"(
@@ -135,15 +145,8 @@ TEST(Lifecycle, SearchesByTagAndByKindSeeEveryChangeAtOnce) {
 - {name: Off, tag: Lamp, active: false, Probe: }
 - {name: B, children: [{name: C, tag: Lamp, Probe: }]})");
     Scenes& scenes = The<Scenes>();
-    const auto names = [](const auto& found) {
-        std::string list;
-        for (const auto& each : found) {
-            list += (list.empty() ? "" : " ") + NodeOf(each).Name();
-        }
-        return list;
-    };
-    const auto lamps = [&] { return names(scenes.FindAllByTag("Lamp")); };
-    const auto probes = [&](Search search) { return names(scenes.FindComponents<Probe>(search)); };
+    const auto lamps = [&] { return Names(scenes.FindAllByTag("Lamp")); };
+    const auto probes = [&](Search search) { return Names(scenes.FindComponents<Probe>(search)); };
     EXPECT_EQ(lamps(), "A C");
     EXPECT_EQ(probes(Search::Active), "A C");
     EXPECT_EQ(probes(Search::All), "A Off C");
@@ -179,15 +182,8 @@ TEST(Lifecycle, SearchesSeeMovesRemovalsAndCopiesBesideKindsThatStay) {
 - {name: Shelf, active: false}
 - {name: Crowd})");
     Scenes& scenes = The<Scenes>();
-    const auto names = [](const auto& found) {
-        std::string list;
-        for (const auto& each : found) {
-            list += (list.empty() ? "" : " ") + NodeOf(each).Name();
-        }
-        return list;
-    };
-    const auto lamps = [&] { return names(scenes.FindAllByTag("Lamp")); };
-    const auto probes = [&] { return names(scenes.FindComponents<Probe>()); };
+    const auto lamps = [&] { return Names(scenes.FindAllByTag("Lamp")); };
+    const auto probes = [&] { return Names(scenes.FindComponents<Probe>()); };
     const auto all = [&] {
         std::string list;
         for (const Ref<Component>& each : scenes.FindComponents<Component>()) {

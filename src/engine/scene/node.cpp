@@ -150,7 +150,7 @@ Node& Node::CreateChild(std::string childName) {
     Node& child = *children.emplace_back(new Node(std::move(childName)));
     child.parent = this;
     child.activeInScene = activeInScene;
-    The<Scenes>().NoteTreeChange();
+    The<Scenes>().NoteTreeChange(*this);
     return child;
 }
 
@@ -169,7 +169,7 @@ void Node::SetSiblingIndex(int index) {
     auto& siblings = parent->children;
     std::unique_ptr<Node> self = Release(siblings, *this);
     siblings.insert(siblings.begin() + std::clamp<int>(index, 0, siblings.size()), std::move(self));
-    The<Scenes>().NoteTreeChange();
+    The<Scenes>().NoteTreeChange(*this);
     The<Scenes>().NoteSearchChange(*this);
 }
 
@@ -184,7 +184,7 @@ bool Node::IsOrIsBelow(const Node& other) const {
 Component& Node::Attach(std::unique_ptr<Component> component) {
     component->node = this;
     Scenes& scenes = The<Scenes>();
-    scenes.NoteTreeChange();
+    scenes.NoteTreeChange(*this);
     // A copy of a template that is being made has nothing below it yet that could have looked up
     // at it.
     if (!IsBeingMade()) {
@@ -200,6 +200,7 @@ void Node::Adopt(std::unique_ptr<Component> component) {
 }
 
 void Node::Remove(Component& component) {
+    The<Scenes>().NoteTreeChange(*this);
     The<Scenes>().NoteAncestryChange();
     The<Scenes>().NoteSearchChange(component);
     component.End();
@@ -221,7 +222,7 @@ std::vector<Component*> Node::ComponentsInTree() {
 }
 
 std::unique_ptr<Node> Node::Detach() {
-    The<Scenes>().NoteTreeChange();
+    The<Scenes>().NoteTreeChange(*this);
     The<Scenes>().NoteSearchChange(*this);
     std::unique_ptr<Node> self = Release(parent->children, *this);
     parent = nullptr;
@@ -237,6 +238,7 @@ void Node::MoveUnder(Node& newParent) {
     }
     newParent.children.push_back(Detach());
     parent = &newParent;
+    The<Scenes>().NoteTreeChange(*this);
     The<Scenes>().NoteAncestryChange();
     stepOfLastMove = -1;
     InvalidateMatrix();

@@ -188,8 +188,22 @@ void Scenes::DestroyAt(Node& node, float delay) {
 }
 
 void Scenes::Bury(std::unique_ptr<Object> object) {
-    NoteTreeChange();
     buried.push_back(std::move(object));
+}
+
+void Scenes::NoteTreeChange(const Node& where) {
+    ++treeVersion;
+    const Node* top = &where;
+    while (top->parent != nullptr) {
+        top = top->parent;
+    }
+    ++(top == persistent.get() ? persistentOrder : sceneOrder).version;
+}
+
+void Scenes::NoteTreeChange() {
+    ++treeVersion;
+    ++persistentOrder.version;
+    ++sceneOrder.version;
 }
 
 std::unique_ptr<Node> Scenes::MakeRoot(bool isActive) {
@@ -222,22 +236,28 @@ void Scenes::StartNewComponents() {
 
 void Scenes::CallAll(void (Component::*callback)(), Component::Repeated which) {
     StartNewComponents();
-    if (std::exchange(versionOfOrder, treeVersion) != treeVersion) {
-        std::vector<Component*> all = persistent->ComponentsInTree();
-        const std::vector<Component*> ofScene = scene->ComponentsInTree();
-        all.insert(all.end(), ofScene.begin(), ofScene.end());
-        for (size_t i = 0; i < inSceneOrder.size(); ++i) {
-            inSceneOrder[i].clear();
-            std::ranges::copy_if(
-                all, std::back_inserter(inSceneOrder[i]),
-                [i](const Component* component) { return (component->repeated >> i) & 1; });
+    Remake(persistentOrder, *persistent);
+    Remake(sceneOrder, *scene);
+    const int bit = std::countr_zero(static_cast<unsigned>(which));
+    for (const Order* order : {&persistentOrder, &sceneOrder}) {
+        for (Component* component : order->ofCallback[bit]) {
+            if (component->running && component->started) {
+                component->Call(callback);
+            }
         }
     }
-    const int bit = std::countr_zero(static_cast<unsigned>(which));
-    for (Component* component : inSceneOrder[bit]) {
-        if (component->running && component->started) {
-            component->Call(callback);
-        }
+}
+
+void Scenes::Remake(Order& order, Node& root) {
+    if (std::exchange(order.versionMade, order.version) == order.version) {
+        return;
+    }
+    const std::vector<Component*> all = root.ComponentsInTree();
+    for (size_t i = 0; i < order.ofCallback.size(); ++i) {
+        order.ofCallback[i].clear();
+        std::ranges::copy_if(
+            all, std::back_inserter(order.ofCallback[i]),
+            [i](const Component* component) { return (component->repeated >> i) & 1; });
     }
 }
 
@@ -277,6 +297,7 @@ void Scenes::ChangeScene(PendingScene& next) {
     }
     DestroyChildren(*scene);
     Bury(std::exchange(scene, std::move(root)));
+    NoteTreeChange();
     ForgetSearches();
     NoteAncestryChange();
     activeName = next.Name();

@@ -120,7 +120,9 @@ private:
 
     Node& SceneRoot() { return *scene; }
     Node& PersistentRoot() { return *persistent; }
-    void NoteTreeChange() { ++treeVersion; }
+    /// Nodes or components were added, moved or removed at `where`, or anywhere with none.
+    void NoteTreeChange(const Node& where);
+    void NoteTreeChange();
     void NoteAncestryChange() { ++ancestryVersion; }
     /// `top` and what lies below it were switched on or off, reordered, or taken out: what the
     /// searches keep of them goes, and the rest stays.
@@ -162,9 +164,19 @@ private:
 
     uint64_t treeVersion = 1;
     uint64_t ancestryVersion = 1;
-    uint64_t versionOfOrder = 0;
-    /// For each of the repeated callbacks, the components that need it.
-    std::array<std::vector<Component*>, 3> inSceneOrder;
+    /// For each of the repeated callbacks, the components that need it, of the persistent nodes
+    /// or of the scene's. A sound's player among the persistent nodes leaves the scene's as they
+    /// are, which take a walk over many more nodes to make.
+    struct Order {
+        uint64_t version = 1;
+        uint64_t versionMade = 0;
+        std::array<std::vector<Component*>, 3> ofCallback;
+    };
+
+    static void Remake(Order& order, Node& root);
+
+    Order persistentOrder;
+    Order sceneOrder;
     // Searches look here instead of walking the tree, which changes far less often than it is
     // searched. A change drops only what it touches: a node made for a puff of dust or a sound
     // leaves the camera's tag and every kind but its own where they are.

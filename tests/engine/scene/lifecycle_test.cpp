@@ -49,6 +49,39 @@ TEST(Lifecycle, CallbacksComeInSceneOrderAndASleepingNodeIsCreatedWhenItWakes) {
                                          "Asleep.Disable", "A.Enable", "Asleep.Enable"));
 }
 
+// The persistent nodes' components and the scene's are listed apart, and each list is made again
+// only when its own nodes change.
+TEST(Lifecycle, ComponentsMadeOrMovedAmongThePersistentNodesAreCalledOnceInOrder) {
+    support::TestApp app;
+    app.LoadScene("[{name: A, Probe: }, {name: B, Probe: }]");
+    const auto frames = [&] {
+        app.Step();
+        std::string list;
+        for (const std::string& call : TakeCalls()) {
+            if (call.ends_with(".Frame")) {
+                list += call.substr(0, call.find('.'));
+            }
+        }
+        return list;
+    };
+    EXPECT_EQ(frames(), "AB");
+    Node& keep = The<Scenes>().CreateNode("P");
+    keep.AddComponent<Probe>();
+    keep.MakePersistent();
+    EXPECT_EQ(frames(), "PAB");
+    keep.CreateChild("Q").AddComponent<Probe>();
+    EXPECT_EQ(frames(), "PQAB");
+    app.NodeAt("B")->SetParent(keep);
+    EXPECT_EQ(frames(), "PQBA");
+    // Destroyed at the frame's end.
+    app.NodeAt("Q")->Destroy();
+    EXPECT_EQ(frames(), "PQBA");
+    EXPECT_EQ(frames(), "PBA");
+    app.NodeAt("A")->GetComponent<Probe>()->Destroy();
+    frames();
+    EXPECT_EQ(frames(), "PB");
+}
+
 TEST(Lifecycle, DestroyWaitsForTheFramesEndAndAReferenceNeverComesBack) {
     support::TestApp app;
     app.LoadScene("[{name: A, Probe: , children: [{name: Child, Probe: }]}]");

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/particle_system.h"
 #include "support/game/playtest.h"
 #include "support/game/stage.h"
 
@@ -13,6 +14,12 @@ class Figure : public testing::Test {
 protected:
     double X() const { return game.Number("Player:x"); }
     double Y() const { return game.Number("Player:y"); }
+    /// The particles of the puff or splash at that path, which stays made once it has been.
+    std::vector<engine::ParticleSystem::Particle> Thrown(const std::string& path) const {
+        return game.Query(path + ":exists") == "true"
+                   ? game.Get<engine::ParticleSystem>(path)->Particles()
+                   : std::vector<engine::ParticleSystem::Particle>();
+    }
 
     support::Playtest game;
 };
@@ -172,17 +179,22 @@ TEST_F(Figure, GoesOnMovingAsAShadow) {
 
 TEST_F(Figure, RaisesDustOnLandButNotOnWater) {
     game.StartScene(Stage("[]", "- {template: Prefab/Ground, tag: Water, at: [9, 0]}"));
+    game.Play("tap jump");
+    EXPECT_FALSE(Thrown("Dust").empty());
+    game.Play("wait 2");
+    EXPECT_TRUE(Thrown("Dust").empty());
+    // The puff that has settled is thrown again, where the figure lands now.
+    game.Play("call Player:at [3, 0]\nuntil Player.IsStand == false\nuntil Player.IsStand == true");
+    ASSERT_FALSE(Thrown("Dust").empty());
+    EXPECT_NEAR(Thrown("Dust").front().position.x, X(), 0.5);
     game.Play(R"(
-        tap jump
-        expect Dust:exists == true
         wait 2
-        expect Dust:exists == false
         call Player:at [9, 2]
         wait 0.1
         until Player.IsStand == true
         tap jump
-        expect Dust:exists == false
     )");
+    EXPECT_TRUE(Thrown("Dust").empty());
 }
 
 // In the chapter of water, a dividing brick stands in water, and is as wet at either end of a jump.
@@ -192,8 +204,6 @@ TEST_F(Figure, SplashesOnADividingBrickOnlyInTheChapterOfWater) {
     for (const auto& [level, isWet] : {std::pair{"Level8-1", true}, {"Level6-1", false}}) {
         SCOPED_TRACE(level);
         game.Restart();
-        const std::string wet = isWet ? "true" : "false";
-        const std::string dry = isWet ? "false" : "true";
         game.Play(std::string("start Halves as ") + level + R"(
             hold right
             until Player:x > 2.2
@@ -202,21 +212,16 @@ TEST_F(Figure, SplashesOnADividingBrickOnlyInTheChapterOfWater) {
             wait 1
             expect Player.IsStand == true
             tap jump
-            expect Splash:exists == )" +
-                  wet + R"(
-            expect Dust:exists == )" +
-                  dry + R"(
-            until Player.IsStand == true
-            wait 1.2
-            expect Splash:exists == false
-            expect Dust:exists == false
-            call Player:at [3, 0]
-            until Player.IsStand == false
-            until Player.IsStand == true
-            expect Splash:exists == )" +
-                  wet + R"(
-            expect Dust:exists == )" +
-                  dry);
+        )");
+        EXPECT_EQ(!Thrown("Splash/Left").empty(), isWet);
+        EXPECT_EQ(!Thrown("Dust").empty(), !isWet);
+        game.Play("until Player.IsStand == true\nwait 1.2");
+        EXPECT_TRUE(Thrown("Splash/Left").empty());
+        EXPECT_TRUE(Thrown("Dust").empty());
+        game.Play(
+            "call Player:at [3, 0]\nuntil Player.IsStand == false\nuntil Player.IsStand == true");
+        EXPECT_EQ(!Thrown("Splash/Left").empty(), isWet);
+        EXPECT_EQ(!Thrown("Dust").empty(), !isWet);
         EXPECT_EQ(game.Get<world::Player>("Player")->lastStandHeavy, isWet);
     }
 }

@@ -176,7 +176,8 @@ TEST_F(Waters, AJumpAndALandingSplashInTheWatersColourAndRaiseAWave) {
     EXPECT_EQ(drops->GetColor(), ColorManager::REDCOLOR);
     EXPECT_LT(layout->w1->GetHeight({-5, 0}), 1.85f);
     EXPECT_FLOAT_EQ(layout->w2->GetHeight({1, 0}), -2);
-    game.Play("wait 1.1\nexpect Splash:exists == false");
+    game.Play("wait 1.1");
+    EXPECT_TRUE(game.Get<ParticleSystem>("Splash/Left")->Particles().empty());
 
     // A long fall lands a second time, in its own trough.
     game.Play("call Player:y 12\nwait 1.5");

@@ -5,7 +5,7 @@
 namespace engine {
 
 Ref<RigidBody> BodyLookup::Of(const Node& node) {
-    if (std::exchange(treeVersion, scenes.TreeVersion()) != scenes.TreeVersion()) {
+    if (std::exchange(ancestryVersion, scenes.AncestryVersion()) != scenes.AncestryVersion()) {
         above.clear();
     }
     if (Ref<RigidBody> own = node.GetComponent<RigidBody>()) {
@@ -15,11 +15,12 @@ Ref<RigidBody> BodyLookup::Of(const Node& node) {
     if (!parent) {
         return nullptr;
     }
-    if (const auto known = above.find(parent.Get()); known != above.end()) {
-        return known->second;
+    if (const auto known = above.find(parent.Get());
+        known != above.end() && known->second.node == parent.Id()) {
+        return known->second.body;
     }
     Ref<RigidBody> found = Of(*parent);
-    above.emplace(parent.Get(), found);
+    above.insert_or_assign(parent.Get(), Found{parent.Id(), found});
     return found;
 }
 

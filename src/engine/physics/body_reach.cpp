@@ -8,8 +8,10 @@ namespace engine {
 namespace {
 
 /// The broad phase grows a box by 0.1 and keeps it while it is within 0.4 more; carrying looks
-/// 1.35 around a rider. The rest is to spare.
-constexpr float Margin = 3;
+/// 1.35 around a rider. The rest is to spare, but no more than that: ground within reach is
+/// moved in the broad phase at every step, and a turning ring beside the figure lies all within
+/// a wider margin.
+constexpr float Margin = 2;
 /// The broad phase stretches a box four times a step's travel ahead.
 constexpr float TravelFactor = 5;
 

@@ -39,7 +39,7 @@ int ColliderProxy::Layer() const {
 }
 
 const Ref<RigidBody>& ColliderProxy::Body() {
-    if (std::exchange(treeVersion, scenes.TreeVersion()) != scenes.TreeVersion()) {
+    if (std::exchange(ancestryVersion, scenes.AncestryVersion()) != scenes.AncestryVersion()) {
         body = bodies.Of(owner->GetNode());
         if (std::exchange(bodyId, body.Id()) != body.Id()) {
             matrixVersion = 0;  // the shape was placed relative to another node
@@ -111,6 +111,12 @@ bool ColliderProxy::Sync(b2World& world, const ContactRules& rules, const BodyRe
         isNew = true;
     }
     const bool changedLayer = fixtures->SetLayer(Layer()) || unparked;
+    // Nothing could meet ground on such a layer, so it too is left where the solver has it, as
+    // the half of a turning ring that is of the other colour: moving its pieces would cost the
+    // broad phase a search for each, in every step.
+    if (!isNew && !body && rules.MeetsNothing(Layer())) {
+        return changedLayer;
+    }
     if (fixturesNeedShape) {
         if (!isNew && !body && !reach.Meets(Joined(fixtures->SolverBounds(), placed.Bounds()))) {
             return changedLayer;

@@ -33,8 +33,8 @@ public:
     uint32_t Placement() const { return placement; }
     /// Brings the solver's copy up to date. True when the fixtures kept have changed layer, or
     /// been parked or taken back into use, so that contacts must be judged anew. Ground
-    /// out of `reach` is left where the solver has it: moving its fixtures costs the broad phase
-    /// a search for each, and nothing could meet them there.
+    /// out of `reach`, or on a layer that meets nothing, is left where the solver has it: moving
+    /// its fixtures costs the broad phase a search for each, and nothing could meet them there.
     bool Sync(b2World& world, const ContactRules& rules, const BodyReach& reach);
     /// Whether the collider is switched off and its fixtures are kept, meeting nothing.
     bool IsParked() const { return parked; }
@@ -62,7 +62,7 @@ private:
     Ref<RigidBody> body;
     /// Unlike `body`, tells an ended body from none.
     ObjectId bodyId;
-    uint64_t treeVersion = 0;
+    uint64_t ancestryVersion = 0;
 
     PlacedShape placed;
     uint32_t placement = 0;

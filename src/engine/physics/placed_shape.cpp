@@ -18,6 +18,11 @@ bool CastRay(const Piece& piece, const b2Transform& pose, const b2RayCastInput& 
     return longer.RayCast(&result, ray, pose, 0);
 }
 
+/// More than what a ray's test lengthens an edge by, and than the rounding at level sizes.
+constexpr float RayMargin = 1e-3f;
+/// More than the gap at which a sweep counts as touching.
+constexpr float SweepMargin = 1e-2f;
+
 void KeepNearer(std::optional<Hit>& nearest, const Hit& hit) {
     if (!nearest || hit.distance < nearest->distance) {
         nearest = hit;
@@ -37,31 +42,47 @@ void PlacedShape::MoveTo(const b2Transform& place) {
     pose = place;
     const std::vector<Piece>& pieces = shape.Pieces();
     bounds = Rect::Around(FromBox2D(pose.p), {0, 0});
+    pieceBounds.resize(pieces.size());
     for (size_t i = 0; i < pieces.size(); ++i) {
-        const Rect ofPiece = BoundsOf(pieces[i].Get(), pose);
-        bounds = i == 0 ? ofPiece : Joined(bounds, ofPiece);
+        pieceBounds[i] = BoundsOf(pieces[i].Get(), pose);
+        bounds = i == 0 ? pieceBounds[i] : Joined(bounds, pieceBounds[i]);
     }
 }
 
+bool PlacedShape::MayMeet(size_t index, const Rect& area, float margin) const {
+    return Grown(pieceBounds[index], margin).Overlaps(area);
+}
+
 bool PlacedShape::Contains(Vec2 point) const {
-    const auto holdsPoint = [&](const Piece& piece) {
-        return piece.Get().TestPoint(pose, ToBox2D(point));
-    };
-    return bounds.Contains(point) && std::ranges::any_of(shape.Pieces(), holdsPoint);
+    if (!bounds.Contains(point)) {
+        return false;
+    }
+    const std::vector<Piece>& pieces = shape.Pieces();
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (MayMeet(i, {point, point}, RayMargin) &&
+            pieces[i].Get().TestPoint(pose, ToBox2D(point))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool PlacedShape::Overlaps(const PlacedShape& other) const {
     if (!bounds.Overlaps(other.bounds)) {
         return false;
     }
-    for (const Piece& piece : shape.Pieces()) {
-        const Rect near = BoundsOf(piece.Get(), pose);
-        const auto meetsPiece = [&](const Piece& theirs) {
-            return near.Overlaps(BoundsOf(theirs.Get(), other.pose)) &&
-                   b2TestOverlap(&piece.Get(), 0, &theirs.Get(), 0, pose, other.pose);
-        };
-        if (near.Overlaps(other.bounds) && std::ranges::any_of(other.shape.Pieces(), meetsPiece)) {
-            return true;
+    const std::vector<Piece>& ours = shape.Pieces();
+    const std::vector<Piece>& theirs = other.shape.Pieces();
+    for (size_t i = 0; i < ours.size(); ++i) {
+        const Rect& near = pieceBounds[i];
+        if (!near.Overlaps(other.bounds)) {
+            continue;
+        }
+        for (size_t k = 0; k < theirs.size(); ++k) {
+            if (near.Overlaps(other.pieceBounds[k]) &&
+                b2TestOverlap(&ours[i].Get(), 0, &theirs[k].Get(), 0, pose, other.pose)) {
+                return true;
+            }
         }
     }
     return false;
@@ -75,10 +96,13 @@ std::optional<Hit> PlacedShape::HitByRay(Vec2 origin, Vec2 direction, float dist
     if (Contains(origin)) {
         return Hit{nullptr, origin, -direction, 0};
     }
+    const Rect way{glm::min(origin, end), glm::max(origin, end)};
     std::optional<Hit> nearest;
-    for (const Piece& piece : shape.Pieces()) {
+    const std::vector<Piece>& pieces = shape.Pieces();
+    for (size_t i = 0; i < pieces.size(); ++i) {
         b2RayCastOutput result;
-        if (CastRay(piece, pose, {ToBox2D(origin), ToBox2D(end), 1}, result)) {
+        if (MayMeet(i, way, RayMargin) &&
+            CastRay(pieces[i], pose, {ToBox2D(origin), ToBox2D(end), 1}, result)) {
             const float way = result.fraction * distance;
             KeepNearer(nearest, {nullptr, origin + direction * way, FromBox2D(result.normal), way});
         }
@@ -89,8 +113,8 @@ std::optional<Hit> PlacedShape::HitByRay(Vec2 origin, Vec2 direction, float dist
 std::optional<Hit> PlacedShape::HitBySweep(const PlacedShape& moving, Vec2 direction,
                                            float distance) const {
     const Vec2 way = direction * distance;
-    if (!bounds.Overlaps(
-            Joined(moving.bounds, {moving.bounds.min + way, moving.bounds.max + way}))) {
+    const Rect swept = Joined(moving.bounds, {moving.bounds.min + way, moving.bounds.max + way});
+    if (!bounds.Overlaps(swept)) {
         return std::nullopt;
     }
     if (Overlaps(moving)) {
@@ -98,7 +122,12 @@ std::optional<Hit> PlacedShape::HitBySweep(const PlacedShape& moving, Vec2 direc
     }
     std::optional<Hit> nearest;
     b2ShapeCastInput input{{}, {}, pose, moving.pose, ToBox2D(way)};
-    for (const Piece& piece : shape.Pieces()) {
+    const std::vector<Piece>& pieces = shape.Pieces();
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (!MayMeet(i, swept, SweepMargin)) {
+            continue;
+        }
+        const Piece& piece = pieces[i];
         input.proxyA.Set(&piece.Get(), 0);
         for (const Piece& theirs : moving.shape.Pieces()) {
             input.proxyB.Set(&theirs.Get(), 0);

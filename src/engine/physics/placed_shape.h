@@ -27,8 +27,15 @@ public:
     Shape shape;
 
 private:
+    /// Whether piece `index` may meet the area at all. The margin allows for the rounding of
+    /// tests that are exact but for it, and for what the tests add to an edge or keep apart.
+    bool MayMeet(size_t index, const Rect& area, float margin) const;
+
     b2Transform pose{b2Vec2(0, 0), b2Rot(0)};
     Rect bounds;
+    /// Around each piece, in the order of the pieces: a long outline is mostly far from any
+    /// query, and these spare it a test of each piece.
+    std::vector<Rect> pieceBounds;
 };
 
 }  // namespace engine

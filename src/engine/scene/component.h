@@ -18,6 +18,14 @@ class TypeInfo;
 /// exception that leaves one is logged with the node's path and ends that call alone.
 class Component : public Object {
 public:
+    /// The callbacks that come in every frame or step. The scene makes them only on the
+    /// components whose class overrides them, which most do not.
+    enum class Repeated : uint8_t { PhysicsStep = 1, Frame = 2, LateFrame = 4 };
+
+    /// A new T, which knows which of those its class overrides.
+    template <typename T>
+    static T* Make();
+
     static void Describe(TypeInfo<Component>& type);
 
     Node& GetNode() const { return *node; }
@@ -76,7 +84,12 @@ private:
     void Refresh();
     void End();
 
+    template <typename T>
+    static constexpr uint8_t Overridden();
+
     Node* node = nullptr;
+    /// The Repeated callbacks that it needs; all, unless it was made by Make.
+    uint8_t repeated = 7;
     bool enabled = true;
     bool loaded = false;
     bool created = false;
@@ -85,5 +98,30 @@ private:
     bool ended = false;
     bool hasRoutines = false;
 };
+
+template <typename T>
+constexpr uint8_t Component::Overridden() {
+    using Plain = void (Component::*)();
+    // A class that declares none of its own names the base's. One that hides it counts as
+    // overriding it.
+    uint8_t found = 0;
+    if constexpr (!requires { requires std::same_as<decltype(&T::OnPhysicsStep), Plain>; }) {
+        found |= static_cast<uint8_t>(Repeated::PhysicsStep);
+    }
+    if constexpr (!requires { requires std::same_as<decltype(&T::OnFrame), Plain>; }) {
+        found |= static_cast<uint8_t>(Repeated::Frame);
+    }
+    if constexpr (!requires { requires std::same_as<decltype(&T::OnLateFrame), Plain>; }) {
+        found |= static_cast<uint8_t>(Repeated::LateFrame);
+    }
+    return found;
+}
+
+template <typename T>
+T* Component::Make() {
+    T* component = new T();
+    static_cast<Component*>(component)->repeated = Overridden<T>();
+    return component;
+}
 
 }  // namespace engine

@@ -58,7 +58,7 @@ std::string Node::Path() const {
 
 void Node::SetActive(bool value) {
     if (std::exchange(active, value) != value) {
-        The<Scenes>().NoteActivityChange();
+        The<Scenes>().NoteSearchChange(*this);
     }
     RefreshActivity();
 }
@@ -142,7 +142,7 @@ Ref<Node> Node::FindChild(std::string_view path) const {
 void Node::SetTag(std::string value) {
     if (value != tag) {
         tag = std::move(value);
-        The<Scenes>().NoteTreeChange();
+        The<Scenes>().NoteTagChange();
     }
 }
 
@@ -150,7 +150,7 @@ Node& Node::CreateChild(std::string childName) {
     Node& child = *children.emplace_back(new Node(std::move(childName)));
     child.parent = this;
     child.activeInScene = activeInScene;
-    The<Scenes>().NoteTreeChange();
+    The<Scenes>().NoteTreeChange(*this);
     return child;
 }
 
@@ -169,7 +169,12 @@ void Node::SetSiblingIndex(int index) {
     auto& siblings = parent->children;
     std::unique_ptr<Node> self = Release(siblings, *this);
     siblings.insert(siblings.begin() + std::clamp<int>(index, 0, siblings.size()), std::move(self));
-    The<Scenes>().NoteTreeChange();
+    The<Scenes>().NoteTreeChange(*this);
+    The<Scenes>().NoteSearchChange(*this);
+}
+
+bool Node::IsBeingMade() const {
+    return unborn || (parent != nullptr && parent->IsBeingMade());
 }
 
 bool Node::IsOrIsBelow(const Node& other) const {
@@ -178,8 +183,16 @@ bool Node::IsOrIsBelow(const Node& other) const {
 
 Component& Node::Attach(std::unique_ptr<Component> component) {
     component->node = this;
-    The<Scenes>().NoteTreeChange();
-    return *components.emplace_back(std::move(component));
+    Scenes& scenes = The<Scenes>();
+    scenes.NoteTreeChange(*this);
+    // A copy of a template that is being made has nothing below it yet that could have looked up
+    // at it.
+    if (!IsBeingMade()) {
+        scenes.NoteAncestryChange();
+    }
+    Component& attached = *components.emplace_back(std::move(component));
+    scenes.NoteSearchChange(attached);
+    return attached;
 }
 
 void Node::Adopt(std::unique_ptr<Component> component) {
@@ -187,6 +200,9 @@ void Node::Adopt(std::unique_ptr<Component> component) {
 }
 
 void Node::Remove(Component& component) {
+    The<Scenes>().NoteTreeChange(*this);
+    The<Scenes>().NoteAncestryChange();
+    The<Scenes>().NoteSearchChange(component);
     component.End();
     if (component.Id().IsAlive()) {
         component.Retire();
@@ -206,7 +222,8 @@ std::vector<Component*> Node::ComponentsInTree() {
 }
 
 std::unique_ptr<Node> Node::Detach() {
-    The<Scenes>().NoteTreeChange();
+    The<Scenes>().NoteTreeChange(*this);
+    The<Scenes>().NoteSearchChange(*this);
     std::unique_ptr<Node> self = Release(parent->children, *this);
     parent = nullptr;
     return self;
@@ -221,6 +238,8 @@ void Node::MoveUnder(Node& newParent) {
     }
     newParent.children.push_back(Detach());
     parent = &newParent;
+    The<Scenes>().NoteTreeChange(*this);
+    The<Scenes>().NoteAncestryChange();
     stepOfLastMove = -1;
     InvalidateMatrix();
     RefreshActivity();

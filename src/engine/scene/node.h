@@ -82,7 +82,7 @@ public:
     /// On an active node the component is created and enabled before this returns.
     template <typename T>
     T& AddComponent() {
-        T* component = new T();
+        T* component = Component::Make<T>();
         Adopt(std::unique_ptr<Component>(component));
         return *component;
     }
@@ -184,6 +184,8 @@ private:
         }
     }
 
+    /// Whether this is part of a copy of a template that is not yet born.
+    bool IsBeingMade() const;
     Component& Attach(std::unique_ptr<Component> component);
     void Adopt(std::unique_ptr<Component> component);
     void Remove(Component& component);

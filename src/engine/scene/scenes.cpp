@@ -1,5 +1,7 @@
 #include "engine/scene/scenes.h"
 
+#include <bit>
+
 #include "base/log.h"
 #include "engine/core/stopwatch.h"
 #include "engine/core/time.h"
@@ -60,7 +62,7 @@ std::vector<Ref<Node>> Scenes::FindAllByTag(std::string_view tag) {
 }
 
 const std::vector<Node*>& Scenes::ActiveTagged(std::string_view tag) {
-    if (std::exchange(versionOfTags, searchVersion) != searchVersion) {
+    if (std::exchange(tagsAreStale, false)) {
         tags.clear();
         Walk(Search::Active, [&](Node& node) {
             if (!node.Tag().empty()) {
@@ -76,21 +78,46 @@ const std::vector<Node*>& Scenes::ActiveTagged(std::string_view tag) {
 
 const std::vector<Component*>& Scenes::ActiveOfKind(std::type_index kind,
                                                     bool (*isKind)(Component&)) {
-    if (std::exchange(versionOfKinds, searchVersion) != searchVersion) {
-        kinds.clear();
-    }
-    const auto [entry, isNew] = kinds.try_emplace(kind);
+    const auto [entry, isNew] = kinds.try_emplace(kind, Kind{isKind, {}});
     if (isNew) {
         Walk(Search::Active, [&](Node& node) {
             for (int i = 0; i < node.ComponentCount(); ++i) {
                 if (isKind(node.ComponentAt(i))) {
-                    entry->second.push_back(&node.ComponentAt(i));
+                    entry->second.found.push_back(&node.ComponentAt(i));
                 }
             }
             return false;
         });
     }
-    return entry->second;
+    return entry->second.found;
+}
+
+void Scenes::NoteSearchChange(Node& top) {
+    // Beyond a few nodes, a walk to find what they touch costs more than the searches do anew.
+    constexpr int LargestChange = 64;
+    int seen = 0;
+    const bool isLarge = top.Walk(Search::Active, [&](Node& node) {
+        if (++seen > LargestChange) {
+            return true;
+        }
+        tagsAreStale = tagsAreStale || !node.Tag().empty();
+        for (int i = 0; i < node.ComponentCount(); ++i) {
+            NoteSearchChange(node.ComponentAt(i));
+        }
+        return false;
+    });
+    if (isLarge) {
+        ForgetSearches();
+    }
+}
+
+void Scenes::NoteSearchChange(Component& component) {
+    std::erase_if(kinds, [&](const auto& entry) { return entry.second.isKind(component); });
+}
+
+void Scenes::ForgetSearches() {
+    kinds.clear();
+    tagsAreStale = true;
 }
 
 void Scenes::SendMessage(std::string_view nodeName, std::string_view method, std::string text) {
@@ -128,6 +155,7 @@ void Scenes::Clear() {
         DestroyChildren(*scene);
         DestroyChildren(*persistent);
     }
+    ForgetSearches();
     FreeMemory(buried);
 }
 
@@ -137,13 +165,13 @@ void Scenes::OnPhase(Phase phase) {
             StartNewComponents();
             break;
         case Phase::PhysicsStep:
-            CallAll(&Component::OnPhysicsStep);
+            CallAll(&Component::OnPhysicsStep, Component::Repeated::PhysicsStep);
             break;
         case Phase::Frame:
-            CallAll(&Component::OnFrame);
+            CallAll(&Component::OnFrame, Component::Repeated::Frame);
             break;
         case Phase::LateFrame:
-            CallAll(&Component::OnLateFrame);
+            CallAll(&Component::OnLateFrame, Component::Repeated::LateFrame);
             break;
         case Phase::EndFrame:
             DestroyDoomed();
@@ -160,8 +188,22 @@ void Scenes::DestroyAt(Node& node, float delay) {
 }
 
 void Scenes::Bury(std::unique_ptr<Object> object) {
-    NoteTreeChange();
     buried.push_back(std::move(object));
+}
+
+void Scenes::NoteTreeChange(const Node& where) {
+    ++treeVersion;
+    const Node* top = &where;
+    while (top->parent != nullptr) {
+        top = top->parent;
+    }
+    ++(top == persistent.get() ? persistentOrder : sceneOrder).version;
+}
+
+void Scenes::NoteTreeChange() {
+    ++treeVersion;
+    ++persistentOrder.version;
+    ++sceneOrder.version;
 }
 
 std::unique_ptr<Node> Scenes::MakeRoot(bool isActive) {
@@ -192,17 +234,30 @@ void Scenes::StartNewComponents() {
     unstarted.clear();
 }
 
-void Scenes::CallAll(void (Component::*callback)()) {
+void Scenes::CallAll(void (Component::*callback)(), Component::Repeated which) {
     StartNewComponents();
-    if (std::exchange(versionOfOrder, treeVersion) != treeVersion) {
-        inSceneOrder = persistent->ComponentsInTree();
-        const std::vector<Component*> ofScene = scene->ComponentsInTree();
-        inSceneOrder.insert(inSceneOrder.end(), ofScene.begin(), ofScene.end());
-    }
-    for (Component* component : inSceneOrder) {
-        if (component->running && component->started) {
-            component->Call(callback);
+    Remake(persistentOrder, *persistent);
+    Remake(sceneOrder, *scene);
+    const int bit = std::countr_zero(static_cast<unsigned>(which));
+    for (const Order* order : {&persistentOrder, &sceneOrder}) {
+        for (Component* component : order->ofCallback[bit]) {
+            if (component->running && component->started) {
+                component->Call(callback);
+            }
         }
+    }
+}
+
+void Scenes::Remake(Order& order, Node& root) {
+    if (std::exchange(order.versionMade, order.version) == order.version) {
+        return;
+    }
+    const std::vector<Component*> all = root.ComponentsInTree();
+    for (size_t i = 0; i < order.ofCallback.size(); ++i) {
+        order.ofCallback[i].clear();
+        std::ranges::copy_if(
+            all, std::back_inserter(order.ofCallback[i]),
+            [i](const Component* component) { return (component->repeated >> i) & 1; });
     }
 }
 
@@ -242,6 +297,9 @@ void Scenes::ChangeScene(PendingScene& next) {
     }
     DestroyChildren(*scene);
     Bury(std::exchange(scene, std::move(root)));
+    NoteTreeChange();
+    ForgetSearches();
+    NoteAncestryChange();
     activeName = next.Name();
     ++sceneChanges;
     base::LogInfo("Scene {}", activeName);

@@ -65,8 +65,15 @@ public:
             }
             return found;
         }
+        // It also judges components that are being destroyed, which a Ref reads as absent.
         const auto isKind = [](Component& component) {
-            return static_cast<bool>(Ref<Component>(component).As<T>());
+            if constexpr (std::is_base_of_v<T, Component>) {
+                return true;
+            } else if constexpr (std::is_final_v<T>) {
+                return typeid(component) == typeid(T);
+            } else {
+                return dynamic_cast<T*>(&component) != nullptr;
+            }
         };
         std::vector<Ref<T>> found;
         for (Component* component : ActiveOfKind(typeid(T), isKind)) {
@@ -87,6 +94,10 @@ public:
 
     /// Differs from an earlier reading whenever nodes or components were added, moved or removed.
     uint64_t TreeVersion() const { return treeVersion; }
+    /// Differs from an earlier reading whenever a node that was built may have gained or lost a
+    /// component or an ancestor. Nodes made below others, and nodes destroyed, change nothing
+    /// above those that stay.
+    uint64_t AncestryVersion() const { return ancestryVersion; }
     /// The nameless nodes that hold the top-level nodes which a path at `origin` can name.
     std::array<Node*, 2> RootsSeenFrom(Ref<Node> origin);
     double LoadSecondsOfLastFrame() const { return loadSeconds; }
@@ -109,11 +120,16 @@ private:
 
     Node& SceneRoot() { return *scene; }
     Node& PersistentRoot() { return *persistent; }
-    void NoteTreeChange() {
-        ++treeVersion;
-        ++searchVersion;
-    }
-    void NoteActivityChange() { ++searchVersion; }
+    /// Nodes or components were added, moved or removed at `where`, or anywhere with none.
+    void NoteTreeChange(const Node& where);
+    void NoteTreeChange();
+    void NoteAncestryChange() { ++ancestryVersion; }
+    /// `top` and what lies below it were switched on or off, reordered, or taken out: what the
+    /// searches keep of them goes, and the rest stays.
+    void NoteSearchChange(Node& top);
+    void NoteSearchChange(Component& component);
+    void NoteTagChange() { tagsAreStale = true; }
+    void ForgetSearches();
     void QueueStart(Component& component) { unstarted.emplace_back(component); }
     void DestroyAt(Node& node, float delay);
     void DestroyAtFrameEnd(Component& component) { doomedComponents.emplace_back(component); }
@@ -128,7 +144,7 @@ private:
     static std::unique_ptr<Node> MakeRoot(bool isActive);
     static void DestroyChildren(Node& root);
     void StartNewComponents();
-    void CallAll(void (Component::*callback)());
+    void CallAll(void (Component::*callback)(), Component::Repeated which);
     void DestroyDoomed();
     void ChangeSceneIfReady();
     void ChangeScene(PendingScene& next);
@@ -140,15 +156,32 @@ private:
     double loadSeconds = 0;
     uint64_t sceneChanges = 0;
 
+    /// The components of one kind that a walk over the active nodes comes to.
+    struct Kind {
+        bool (*isKind)(Component&);
+        std::vector<Component*> found;
+    };
+
     uint64_t treeVersion = 1;
-    uint64_t versionOfOrder = 0;
-    std::vector<Component*> inSceneOrder;
+    uint64_t ancestryVersion = 1;
+    /// For each of the repeated callbacks, the components that need it, of the persistent nodes
+    /// or of the scene's. A sound's player among the persistent nodes leaves the scene's as they
+    /// are, which take a walk over many more nodes to make.
+    struct Order {
+        uint64_t version = 1;
+        uint64_t versionMade = 0;
+        std::array<std::vector<Component*>, 3> ofCallback;
+    };
+
+    static void Remake(Order& order, Node& root);
+
+    Order persistentOrder;
+    Order sceneOrder;
     // Searches look here instead of walking the tree, which changes far less often than it is
-    // searched. A node switched on or off changes what they find too.
-    uint64_t searchVersion = 1;
-    uint64_t versionOfKinds = 0;
-    std::map<std::type_index, std::vector<Component*>> kinds;
-    uint64_t versionOfTags = 0;
+    // searched. A change drops only what it touches: a node made for a puff of dust or a sound
+    // leaves the camera's tag and every kind but its own where they are.
+    std::map<std::type_index, Kind> kinds;
+    bool tagsAreStale = true;
     std::map<std::string, std::vector<Node*>, std::less<>> tags;
     std::vector<Ref<Component>> unstarted;
     std::vector<Doomed> doomedNodes;

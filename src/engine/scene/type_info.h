@@ -140,7 +140,7 @@ Component* MakeComponent() {
     if constexpr (std::is_abstract_v<T>) {
         return nullptr;
     } else {
-        return new T();
+        return Component::Make<T>();
     }
 }
 

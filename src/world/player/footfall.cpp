@@ -21,6 +21,7 @@ namespace {
 constexpr int WaterChapter = 8;
 constexpr float ProbeDepth = 0.6f;
 constexpr float TakeOffWaveHeight = 2;
+// Longer than their particles live, so that a copy serves again only once it is bare.
 constexpr float DustSeconds = 0.8f;
 constexpr float SplashSeconds = 1;
 
@@ -108,14 +109,14 @@ void Footfall::TakeOff() {
 
 void Footfall::RaiseDust() const {
     if (stand.GroundPrefab) {
-        stand.GroundPrefab->InstantiateAt(feet)->DestroyAfter(DustSeconds);
+        stand.dust.Take(stand.GroundPrefab, feet, DustSeconds);
     }
     PlayThud(static_cast<bool>(brick));
 }
 
 void Footfall::Splash(float height, bool isLanding) const {
     if (stand.SplashPrefab) {
-        const Ref<Node> splash = stand.SplashPrefab->InstantiateAt(feet);
+        const Ref<Node> splash = stand.splashes.Take(stand.SplashPrefab, feet, SplashSeconds);
         // Drops have the water's colour. A jump is about to give the water that of the zone above.
         const bool swaps = !isLanding && player.CanChangeColor();
         // In the trough of a wave, the feet are below the line between the zones.
@@ -125,7 +126,6 @@ void Footfall::Splash(float height, bool isLanding) const {
         const float takeOffHeight = swaps ? 2.5f : 1.5f;
         splash->GetComponent<SplashEffect>()->Splash(isLanding ? height : takeOffHeight,
                                                      ColorManager::ColorTypeToColor(water));
-        splash->DestroyAfter(SplashSeconds);
     }
     ColorManager::Instance->Wave(player.GetNode().Position(), height);
     PlayEffect(isLanding ? "Player_Jump_Down_Water" : "Player_Jump_Water");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "world/effects/reused_effect.h"
 #include "world/player/player_state.h"
 
 namespace engine {
@@ -26,12 +27,16 @@ public:
     Asset<Template> SplashPrefab;
 
 private:
+    friend class Footfall;
+
     /// Sets the figure on the first ground within `distance` below its middle.
     void PositionFix(float distance);
     void SoundSteps();
 
     bool first = true;
     float moveTime = 0;
+    ReusedEffect dust;
+    ReusedEffect splashes;
 };
 
 }  // namespace world

@@ -1,5 +1,7 @@
 #include "engine/animation/tweens.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
+#include "engine/scene/template.h"
 #include "physics_test.h"
 
 namespace engine {
@@ -160,6 +162,30 @@ TEST_F(Bodies, AColliderBelongsToTheBodyOfWhateverNodeItIsBelowNow) {
     app.Run(0.5);
     EXPECT_FALSE(block->Body());
     EXPECT_THAT(PositionOf("Block"), IsNear(3, -1, 0.01));
+
+    // A body given to a node above, or taken from it, counts at once.
+    app.NodeAt("Holder")->AddComponent<RigidBody>().GravityScale = 0;
+    app.Step();
+    EXPECT_EQ(block->Body(), app.Get<RigidBody>("Holder"));
+    app.Get<RigidBody>("Holder")->Destroy();
+    app.Step();
+    EXPECT_FALSE(block->Body());
+}
+
+TEST_F(Bodies, ANodeMadeWhereADestroyedOneWasHasNoneOfItsBody) {
+    app.LoadScene(R"(
+- {name: Crate, RigidBody: {GravityScale: 0}, children: [{name: Pallet, children: [{name: Box, BoxCollider: {}}]}]})");
+    app.WriteAsset("Prefab/Stand.yaml", "children: [{name: Leg, BoxCollider: {}}]");
+    app.Step(2);
+    EXPECT_EQ(app.Get<Collider>("Box")->Body(), app.Get<RigidBody>("Crate"));
+    // Freed at the frame's end, the nodes' memory is likely to be handed to the next ones made.
+    app.NodeAt("Pallet")->Destroy();
+    app.Step();
+    for (int i = 0; i < 4; ++i) {
+        const Ref<Node> stand = Instantiate("Prefab/Stand");
+        app.Step();
+        EXPECT_FALSE(stand->Child(0).GetComponent<Collider>()->Body());
+    }
 }
 
 TEST_F(Bodies, AFastThinWallPushesWhatIsInItsWay) {

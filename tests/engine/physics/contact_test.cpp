@@ -63,6 +63,25 @@ TEST_F(Contacts, HoldAgainFromTheNextStepWhenGroundComesBackFromALayerThatMeetsN
     EXPECT_THAT(PositionOf("Ball"), IsNear(1, 0.5, 0.02));
 }
 
+TEST_F(Contacts, HoldWhereGroundIsNowThatMovedWhileOnALayerThatMeetsNothing) {
+    constexpr int ground = 8, disabled = 9;
+    app.LoadScene(std::string(BallOnFloor) + R"(
+- {name: Shelf, at: [20, -2], layer: Ground, PolygonCollider: {Points: [[-5, 0], [5, 0], [5, -1], [-5, -1]]}}
+)");
+    app.Run(1);
+    Node& shelf = *app.NodeAt("Shelf");
+    shelf.SetLayer(disabled);
+    for (int step = 1; step <= 5; ++step) {
+        shelf.SetPosition({20 - 4 * step, -2});
+        shelf.SetRotation(step == 3 ? 30 : 0);
+        app.Step(1);
+    }
+    shelf.SetLayer(ground);
+    app.NodeAt("Floor")->SetLayer(disabled);
+    app.Run(1);
+    EXPECT_THAT(PositionOf("Ball"), IsNear(1, -1.5, 0.02));
+}
+
 TEST_F(Contacts, LetGoWhileGroundIsSwitchedOffAndHoldAgainOnceItIsOn) {
     const std::function<void(Node&, bool)> switches[] = {
         [](Node& floor, bool on) { floor.GetComponent<PolygonCollider>()->SetEnabled(on); },

@@ -2,6 +2,7 @@
 
 #include "engine/scene/probe.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
 #include "support/engine/test_app.h"
 
 namespace engine {
@@ -17,6 +18,16 @@ const Node& NodeOf(const Ref<Node>& node) {
 
 const Node& NodeOf(const Ref<Probe>& probe) {
     return probe->GetNode();
+}
+
+/// The names of the nodes found, in their order.
+template <typename Found>
+std::string Names(const Found& found) {
+    std::string list;
+    for (const auto& each : found) {
+        list += (list.empty() ? "" : " ") + NodeOf(each).Name();
+    }
+    return list;
 }
 
 TEST(Lifecycle, CallbacksComeInSceneOrderAndASleepingNodeIsCreatedWhenItWakes) {
@@ -36,6 +47,39 @@ TEST(Lifecycle, CallbacksComeInSceneOrderAndASleepingNodeIsCreatedWhenItWakes) {
     app.NodeAt("A")->SetActive(true);
     EXPECT_THAT(TakeCalls(), ElementsAre("Asleep.Create", "Asleep.Enable", "A.Disable",
                                          "Asleep.Disable", "A.Enable", "Asleep.Enable"));
+}
+
+// The persistent nodes' components and the scene's are listed apart, and each list is made again
+// only when its own nodes change.
+TEST(Lifecycle, ComponentsMadeOrMovedAmongThePersistentNodesAreCalledOnceInOrder) {
+    support::TestApp app;
+    app.LoadScene("[{name: A, Probe: }, {name: B, Probe: }]");
+    const auto frames = [&] {
+        app.Step();
+        std::string list;
+        for (const std::string& call : TakeCalls()) {
+            if (call.ends_with(".Frame")) {
+                list += call.substr(0, call.find('.'));
+            }
+        }
+        return list;
+    };
+    EXPECT_EQ(frames(), "AB");
+    Node& keep = The<Scenes>().CreateNode("P");
+    keep.AddComponent<Probe>();
+    keep.MakePersistent();
+    EXPECT_EQ(frames(), "PAB");
+    keep.CreateChild("Q").AddComponent<Probe>();
+    EXPECT_EQ(frames(), "PQAB");
+    app.NodeAt("B")->SetParent(keep);
+    EXPECT_EQ(frames(), "PQBA");
+    // Destroyed at the frame's end.
+    app.NodeAt("Q")->Destroy();
+    EXPECT_EQ(frames(), "PQBA");
+    EXPECT_EQ(frames(), "PBA");
+    app.NodeAt("A")->GetComponent<Probe>()->Destroy();
+    frames();
+    EXPECT_EQ(frames(), "PB");
 }
 
 TEST(Lifecycle, DestroyWaitsForTheFramesEndAndAReferenceNeverComesBack) {
@@ -134,15 +178,8 @@ TEST(Lifecycle, SearchesByTagAndByKindSeeEveryChangeAtOnce) {
 - {name: Off, tag: Lamp, active: false, Probe: }
 - {name: B, children: [{name: C, tag: Lamp, Probe: }]})");
     Scenes& scenes = The<Scenes>();
-    const auto names = [](const auto& found) {
-        std::string list;
-        for (const auto& each : found) {
-            list += (list.empty() ? "" : " ") + NodeOf(each).Name();
-        }
-        return list;
-    };
-    const auto lamps = [&] { return names(scenes.FindAllByTag("Lamp")); };
-    const auto probes = [&](Search search) { return names(scenes.FindComponents<Probe>(search)); };
+    const auto lamps = [&] { return Names(scenes.FindAllByTag("Lamp")); };
+    const auto probes = [&](Search search) { return Names(scenes.FindComponents<Probe>(search)); };
     EXPECT_EQ(lamps(), "A C");
     EXPECT_EQ(probes(Search::Active), "A C");
     EXPECT_EQ(probes(Search::All), "A Off C");
@@ -165,6 +202,60 @@ TEST(Lifecycle, SearchesByTagAndByKindSeeEveryChangeAtOnce) {
     app.Step();
     EXPECT_EQ(lamps(), "D");
     EXPECT_EQ(probes(Search::All), "A A C");
+}
+
+// A change drops from the searches only what it touches, so the kinds and tags that it leaves
+// must still come out whole and in scene order.
+TEST(Lifecycle, SearchesSeeMovesRemovalsAndCopiesBesideKindsThatStay) {
+    support::TestApp app;
+    app.WriteAsset("Prefab/Lamp.yaml", "children: [{name: Bulb, tag: Lamp, Probe: }]");
+    app.LoadScene(R"(
+- {name: A, tag: Lamp, Probe: }
+- {name: B, children: [{name: C, tag: Lamp, Probe: }, {name: D, Probe: }]}
+- {name: Shelf, active: false}
+- {name: Crowd})");
+    Scenes& scenes = The<Scenes>();
+    const auto lamps = [&] { return Names(scenes.FindAllByTag("Lamp")); };
+    const auto probes = [&] { return Names(scenes.FindComponents<Probe>()); };
+    const auto all = [&] {
+        std::string list;
+        for (const Ref<Component>& each : scenes.FindComponents<Component>()) {
+            list += each->GetNode().Name().substr(0, 1);
+        }
+        return list;
+    };
+    const auto check = [&](std::string_view lampNames, std::string_view probeNames,
+                           std::string_view allNames) {
+        EXPECT_EQ(lamps(), lampNames);
+        EXPECT_EQ(probes(), probeNames);
+        EXPECT_EQ(all(), allNames);
+    };
+    check("A C", "A C D", "ACD");
+
+    app.NodeAt("D")->SetSiblingIndex(0);
+    check("A C", "A D C", "ADC");
+    app.NodeAt("C")->SetParent(app.NodeAt("Shelf"));
+    check("A", "A D", "AD");
+    app.NodeAt("A")->GetComponent<Probe>()->Destroy();
+    app.Step();
+    check("A", "D", "D");
+
+    Instantiate("Prefab/Lamp", app.NodeAt("B"));
+    check("A Bulb", "D Bulb", "DB");
+    app.NodeAt("D")->Destroy();
+    app.Step();
+    check("A Bulb", "Bulb", "B");
+
+    // Past a few nodes a change forgets all that the searches keep.
+    Node& crowd = *app.NodeAt("Crowd");
+    for (int i = 0; i < 100; ++i) {
+        crowd.CreateChild("Many").AddComponent<Probe>();
+    }
+    crowd.Child(99).SetTag("Lamp");
+    EXPECT_EQ(probes().size(), std::string("Bulb").size() + 100 * std::string(" Many").size());
+    EXPECT_EQ(lamps(), "A Bulb Many");
+    crowd.SetActive(false);
+    check("A Bulb", "Bulb", "B");
 }
 
 TEST(Transform, ComposesThroughAMirroredParent) {

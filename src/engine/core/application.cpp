@@ -136,9 +136,13 @@ void Application::RunPhases(Phase first, Phase last) {
 }
 
 double Application::FrameInterval() {
-    const int rate = targetFrameRate > 0 ? targetFrameRate : services.Get<Screen>().RefreshRate();
-    // The rate of a paused game is a ceiling, and no display is waiting for it.
-    return paused ? 1.0 / std::min(rate, MinimisedFrameRate) : EarlyAim / rate;
+    const bool isSet = targetFrameRate > 0;
+    const int rate = isSet ? targetFrameRate : services.Get<Screen>().RefreshRate();
+    // The rate of a paused game is a ceiling, and no display is waiting for it; nor for a rate
+    // that the game set.
+    if (paused)
+        return 1.0 / std::min(rate, MinimisedFrameRate);
+    return (isSet ? 1.0 : EarlyAim) / rate;
 }
 
 }  // namespace engine

@@ -122,6 +122,20 @@ bool ScenePainter::DrawChanges(const Cameras& cameras, const gl::Target& screen)
     if (!changed)
         return false;
 
+    // Should a draw fail, no later one is limited to this box, and the next frame is drawn whole.
+    try {
+        DrawWithin(*changed, shown, screen, worldSettings);
+    } catch (...) {
+        device.LimitTo(std::nullopt);
+        damage.Forget();
+        throw;
+    }
+    return true;
+}
+
+void ScenePainter::DrawWithin(const Rect& changed, const Cameras& shown, const gl::Target& screen,
+                              const std::vector<gl::DrawSettings>& worldSettings) {
+    const gl::DrawSettings fieldSettings{.globals = &globals, .grain = screenGrain};
     device.LimitTo(changed);
     // Clears are left out beneath what covers them: on a software rasteriser one that is limited
     // to a part of the picture is drawn with a shader of its own, which it keeps.
@@ -142,7 +156,6 @@ bool ScenePainter::DrawChanges(const Cameras& cameras, const gl::Target& screen)
     }
     device.Draw(screen, overlayBatcher, fieldSettings);
     device.LimitTo(std::nullopt);
-    return true;
 }
 
 void ScenePainter::DrawCamera(Camera& camera, const ShaderReplacement& replacement,

@@ -43,6 +43,9 @@ private:
     bool CanDrawOnlyChanges(const Cameras& cameras) const;
     /// Returns whether anything changed.
     bool DrawChanges(const Cameras& cameras, const gl::Target& screen);
+    /// Draws what the cameras shown and the overlays collected, within the pixels that changed.
+    void DrawWithin(const Rect& changed, const Cameras& shown, const gl::Target& screen,
+                    const std::vector<gl::DrawSettings>& worldSettings);
     void DrawCamera(Camera& camera, const ShaderReplacement& replacement, const gl::Target& screen);
     /// Collects what the camera sees; returns whether there is anything.
     bool CollectWorld(const Camera& camera, Batcher& into);

@@ -36,11 +36,14 @@ bool FellBackToInvisibleDriver() {
 /// past a few threads, waking them all for each frame costs more processor time than they save
 /// (a level in a window took a fifth of a core more with 15 than with 4, at the same frame rate).
 /// The driver of a graphics card does not read it, and a value that the player set is kept.
-void FewerSoftwareDrawingThreads() {
+bool FewerSoftwareDrawingThreads() {
     constexpr unsigned Enough = 4;
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, Enough);
-    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), false);
+    return setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), false) == 0;
 }
+
+/// Before the program's own start, while no other thread can be reading the environment.
+[[maybe_unused]] const bool areDrawingThreadsChosen = FewerSoftwareDrawingThreads();
 
 /// A GL driver is unloaded with its last context, and then leaks all that its globals point at.
 void KeepLibrariesLoaded() {
@@ -66,7 +69,6 @@ glm::vec2 FitToDesktop(glm::vec2 points, int display) {
 }  // namespace
 
 Window::Window(const Settings& settings) {
-    FewerSoftwareDrawingThreads();
     if (settings.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

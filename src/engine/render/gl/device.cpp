@@ -80,7 +80,8 @@ void Device::Clear(const Target& target, Color color) {
         target.texture->NoteDrawnInto();
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
-    if (target.texture &&
+    // A clear limited to a part of the target leaves the rest of what it held.
+    if (target.texture && !limit &&
         target.viewport == Rect{{0, 0}, {target.texture->Width(), target.texture->Height()}})
         textures.For(*target.texture).NoteClearedWhole(frame);
 }

@@ -60,12 +60,12 @@ Stretched CoresOver(const support::Process& game, const std::function<void()>& w
 
 /// Ends the game, and gives the frames a second that it logged.
 DrawnFrames EndRun(std::string_view what, Stretched measured, support::Process& game,
-                   support::WindowDriver& player) {
+                   support::WindowDriver& player, std::optional<double> coresBudget = 0.5) {
     player.AskToClose();
     if (game.Wait() != 0) {
         throw std::runtime_error("the game failed:\n" + game.Output());
     }
-    Report(fmt::format("{}: cores", what), measured.cores, "", 0.5);
+    Report(fmt::format("{}: cores", what), measured.cores, "", coresBudget);
     Report(fmt::format("{}: peak", what), game.PeakMebibytes(), "MiB", 150);
     return FramesASecond(game.Output());
 }
@@ -93,16 +93,36 @@ void MeasureStartUp() {
     Report(fmt::format("{}: seconds measured", what), measured.seconds, "s");
 }
 
-void MeasureLevel() {
+/// Walks right and back again, jumping on the way, so that the camera follows the figure.
+void WalkAndJump() {
+    const auto end = std::chrono::steady_clock::now() + Stretch;
+    for (bool isRight = true; std::chrono::steady_clock::now() < end; isRight = !isRight) {
+        const std::string key = isRight ? "Right" : "Left";
+        support::Xdotool(
+            {"keydown", key, "sleep", "1", "key", "space", "sleep", "1", "keyup", key});
+    }
+}
+
+/// Frames are drawn only where they changed, so a level costs far less while the player stands
+/// than while the camera moves, when each is drawn whole.
+void MeasureLevel(bool isPlayed) {
     const support::DesktopOfItsOwn desktop(DesktopWidth, DesktopHeight);
     support::Process game({support::ProgramPath("emberline")});
     support::WindowDriver player(game);
     if (!player.LeadToTheFirstLevel()) {
         throw std::runtime_error("the game did not reach the first level:\n" + game.Output());
     }
-    const Stretched measured = CoresOver(game, [] { std::this_thread::sleep_for(Stretch); });
-    const std::string what = "15 s of the first level";
-    const DrawnFrames frames = EndRun(what, measured, game, player);
+    const Stretched measured = CoresOver(game, [isPlayed] {
+        if (isPlayed) {
+            WalkAndJump();
+        } else {
+            std::this_thread::sleep_for(Stretch);
+        }
+    });
+    const std::string what =
+        isPlayed ? "15 s of the first level, walking and jumping" : "15 s of the first level";
+    const DrawnFrames frames =
+        EndRun(what, measured, game, player, isPlayed ? std::nullopt : std::optional(0.5));
     Report(fmt::format("{}: frames a second", what), frames.lastScene, "");
 }
 
@@ -147,7 +167,8 @@ void MeasureEmptyFrames() {
 const Group play("play, in a window", [] {
     MeasureEmptyFrames();
     MeasureStartUp();
-    MeasureLevel();
+    MeasureLevel(false);
+    MeasureLevel(true);
 });
 
 }  // namespace

@@ -122,6 +122,13 @@ TEST(Window, ShowsAFrameAgainOnlyWhereItChanged) {
     EXPECT_TRUE(stepUntil(400 - 108, 300, Red));
     EXPECT_EQ(PixelAt(display, 400, 300), Blue);
     EXPECT_EQ(PixelAt(display, 400 + 108, 300), Green);
+
+    // Hidden and shown again, the window has lost what it showed, though nothing changed.
+    const std::string window = support::Xdotool({"search", "--name", "^Test$"});
+    const std::string id = window.substr(0, window.find('\n'));
+    support::Xdotool({"windowunmap", "--sync", id, "windowmap", "--sync", id});
+    EXPECT_TRUE(stepUntil(400 + 108, 300, Green));
+    EXPECT_EQ(PixelAt(display, 400 - 108, 300), Red);
 }
 
 TEST(Window, WithoutADisplaySaysWhatToDo) {

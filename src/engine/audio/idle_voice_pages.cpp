@@ -56,19 +56,32 @@ const Mapping* Containing(const std::vector<Mapping>& mappings, std::uintptr_t a
     return found == mappings.end() ? nullptr : &*found;
 }
 
-/// A block of the C library's, from its heap or mapped on its own, has its length, with the
-/// header before it, in the word before it.
-std::optional<Mapping> LargeBlock(const std::vector<Mapping>& mappings, std::uintptr_t block) {
+/// A block that the C library handed out has its length, with the header before it, in the word
+/// before it. A block mapped on its own is marked so and starts a page; one from the heap is
+/// followed by a block that marks its neighbour as in use.
+std::optional<Mapping> LargeBlock(const std::vector<Mapping>& mappings, std::uintptr_t block,
+                                  std::size_t page) {
     constexpr std::uintptr_t Header = 2 * sizeof(std::size_t);
+    constexpr std::size_t InUse = 1;
+    constexpr std::size_t IsMapped = 2;
     constexpr std::size_t Flags = 7;
-    const Mapping* holder = Containing(mappings, block - Header);
-    if (block < Header || block % Header != 0 || !holder || !holder->anonymousAndWritable)
+    if (block < Header || block % Header != 0)
         return std::nullopt;
-    const std::size_t length =
-        *reinterpret_cast<const std::size_t*>(block - sizeof(std::size_t)) & ~Flags;
-    if (length < SmallestStore || length > holder->end - (block - Header))
+    const std::uintptr_t start = block - Header;
+    const Mapping* holder = Containing(mappings, start);
+    if (!holder || !holder->anonymousAndWritable)
         return std::nullopt;
-    return Mapping{block, block - Header + length, true};
+    const auto word = [](std::uintptr_t at) { return *reinterpret_cast<const std::size_t*>(at); };
+    const std::size_t flags = word(block - sizeof(std::size_t)) & Flags;
+    const std::size_t length = word(block - sizeof(std::size_t)) & ~Flags;
+    if (length < SmallestStore || length > holder->end - start)
+        return std::nullopt;
+    const bool mapped = (flags & IsMapped) != 0 && start % page == 0;
+    const bool fromHeap = (flags & IsMapped) == 0 && length + Header <= holder->end - start &&
+                          (word(start + length + sizeof(std::size_t)) & InUse) != 0;
+    if (!mapped && !fromHeap)
+        return std::nullopt;
+    return Mapping{block, start + length, true};
 }
 
 /// Only the whole pages within the block.
@@ -87,7 +100,8 @@ std::size_t ReleaseZeroPages(const Mapping& mapping, std::size_t page) {
 }  // namespace
 
 std::size_t ReleaseIdleVoicePages(ALCcontext* context) {
-#if defined(__GLIBC__)
+// The sanitizers' allocators lay out blocks in their own way.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     const std::vector<Mapping> mappings = ReadMappings();
     const auto start = reinterpret_cast<std::uintptr_t>(context);
@@ -98,7 +112,7 @@ std::size_t ReleaseIdleVoicePages(ALCcontext* context) {
         std::min(ContextWords, (holder->end - start) / sizeof(std::uintptr_t));
     for (const std::uintptr_t word :
          std::span(reinterpret_cast<const std::uintptr_t*>(start), words)) {
-        if (const auto store = LargeBlock(mappings, word))
+        if (const auto store = LargeBlock(mappings, word, page))
             return ReleaseZeroPages(*store, page);
     }
 #else

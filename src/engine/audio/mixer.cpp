@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+#include "engine/audio/idle_voice_pages.h"
+
 namespace engine {
 namespace {
 
@@ -58,6 +60,7 @@ std::unique_ptr<Mixer> Mixer::Open(ALCdevice* device, const int* attributes) {
         alcCloseDevice(device);
         return nullptr;
     }
+    ReleaseIdleVoicePages(context);
     return std::unique_ptr<Mixer>(new Mixer(device, context));
 }
 

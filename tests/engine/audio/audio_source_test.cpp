@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <numbers>
 #include <thread>
 
@@ -147,6 +148,30 @@ TEST(SpeakersTest, TheFeederTakesAVoiceAndLetsGoOfItWhenItStops) {
     voice->stopped = true;
     while (voice.use_count() > 1)
         std::this_thread::yield();
+}
+
+/// The process's resident memory that no file backs, in KiB.
+long AnonymousResidentKib() {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (word == "RssAnon:") {
+            long kib = 0;
+            status >> kib;
+            return kib;
+        }
+    }
+    return 0;
+}
+
+// OpenAL clears room for 256 voices as it opens a context, 7.5 MiB in all.
+TEST(MixerTest, OpeningHoldsNoRoomForVoicesThatHaveNotPlayed) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizer's allocator lays out blocks of its own";
+#endif
+    Mixer::OpenLoopback(SoundRecorder::Rate);  // the library's own set-up, once for the process
+    const long before = AnonymousResidentKib();
+    const auto mixer = Mixer::OpenLoopback(SoundRecorder::Rate);
+    EXPECT_LT(AnonymousResidentKib() - before, 2 * 1024);
 }
 
 }  // namespace

@@ -16,6 +16,14 @@
 namespace engine {
 namespace {
 
+// The C library's allocator marks its blocks as read below; the sanitizers' allocators lay out
+// blocks in their own way.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+constexpr bool IsGnuAllocator = true;
+#else
+constexpr bool IsGnuAllocator = false;
+#endif
+
 // Smaller blocks than this are not the voice store, and not worth the search.
 constexpr std::size_t SmallestStore = std::size_t{1} << 20;
 // The voice store's address lies among the context's first fields.
@@ -100,8 +108,8 @@ std::size_t ReleaseZeroPages(const Mapping& mapping, std::size_t page) {
 }  // namespace
 
 std::size_t ReleaseIdleVoicePages(ALCcontext* context) {
-// The sanitizers' allocators lay out blocks in their own way.
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    if constexpr (!IsGnuAllocator)
+        return 0;
     const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     const std::vector<Mapping> mappings = ReadMappings();
     const auto start = reinterpret_cast<std::uintptr_t>(context);
@@ -115,9 +123,6 @@ std::size_t ReleaseIdleVoicePages(ALCcontext* context) {
         if (const auto store = LargeBlock(mappings, word, page))
             return ReleaseZeroPages(*store, page);
     }
-#else
-    (void)context;
-#endif
     return 0;
 }
 

@@ -252,13 +252,19 @@ void Scenes::Remake(Order& order, Node& root) {
     if (std::exchange(order.versionMade, order.version) == order.version) {
         return;
     }
-    const std::vector<Component*> all = root.ComponentsInTree();
-    for (size_t i = 0; i < order.ofCallback.size(); ++i) {
-        order.ofCallback[i].clear();
-        std::ranges::copy_if(
-            all, std::back_inserter(order.ofCallback[i]),
-            [i](const Component* component) { return (component->repeated >> i) & 1; });
+    for (std::vector<Component*>& ofCallback : order.ofCallback) {
+        ofCallback.clear();
     }
+    // One walk, in the tree's order, puts each component only on the lists of what it overrides:
+    // most override nothing, and the persistent nodes are remade at every sound.
+    root.Walk(Search::All, [&](Node& node) {
+        for (const auto& component : node.components) {
+            for (unsigned bits = component->repeated; bits != 0; bits &= bits - 1) {
+                order.ofCallback[std::countr_zero(bits)].push_back(component.get());
+            }
+        }
+        return false;
+    });
 }
 
 void Scenes::DestroyDoomed() {

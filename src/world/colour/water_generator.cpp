@@ -67,8 +67,7 @@ void WaterGenerator::Generate(Vec2 worldLeftBottom, Vec2 worldRightTop) {
 
     const int columns = std::clamp(RowVertexNum, 2, MostSprings);
     springs.assign(columns, {.Height = Height});
-    leftDeltas.assign(columns, 0);
-    rightDeltas.assign(columns, 0);
+    deltas.assign(columns, 0);
     dynamicCollider = IsDyanamicCollider ? GetNode().GetComponent<EdgeCollider>() : nullptr;
     BuildGrid(columns, std::max(ColumnVertexNum, 2));
     WriteSurface();
@@ -108,17 +107,21 @@ void WaterGenerator::OnPhysicsStep() {
 
 void WaterGenerator::SpreadOnce() {
     // All differences are taken before any height changes, so that waves run alike to both sides.
-    for (size_t right = 1; right < springs.size(); ++right) {
-        const size_t left = right - 1;
-        leftDeltas[right] = Spread * (springs[right].Height - springs[left].Height);
-        rightDeltas[left] = -leftDeltas[right];
-        springs[left].Veloctiy += leftDeltas[right];
-        springs[right].Veloctiy += rightDeltas[left];
+    // A spring gives its left neighbour's share first and then takes its right one's, in that
+    // order, since the sums of floats depend on it.
+    const size_t count = springs.size();
+    for (size_t right = 1; right < count; ++right) {
+        deltas[right] = Spread * (springs[right].Height - springs[right - 1].Height);
     }
-    for (size_t right = 1; right < springs.size(); ++right) {
-        springs[right - 1].Height += leftDeltas[right];
-        springs[right].Height += rightDeltas[right - 1];
+    springs[0].Veloctiy += deltas[1];
+    springs[0].Height += deltas[1];
+    for (size_t column = 1; column + 1 < count; ++column) {
+        Spring& spring = springs[column];
+        spring.Veloctiy = spring.Veloctiy - deltas[column] + deltas[column + 1];
+        spring.Height = spring.Height - deltas[column] + deltas[column + 1];
     }
+    springs[count - 1].Veloctiy -= deltas[count - 1];
+    springs[count - 1].Height -= deltas[count - 1];
 }
 
 void WaterGenerator::CalmIfUnstable() {

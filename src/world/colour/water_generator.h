@@ -69,8 +69,8 @@ private:
     void WriteSurface();
     float ColumnOffset(size_t column) const { return column * Width / (springs.size() - 1); }
 
-    std::vector<float> leftDeltas;
-    std::vector<float> rightDeltas;
+    /// The share that each spring's left neighbour gives it in a pass; the first is unused.
+    std::vector<float> deltas;
     /// Row by row from the bottom.
     std::vector<Vec2> vertices;
     Vec2 localLeftButtomPos{0};

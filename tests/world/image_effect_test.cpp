@@ -1,4 +1,5 @@
 #include "../engine/render/picture.h"
+#include "engine/render/particle_system.h"
 #include "world/camera/cameras_controller.h"
 #include "world/effects/blend_effect.h"
 #include "world/effects/meta_ball.h"
@@ -111,6 +112,32 @@ TEST_F(ImageEffects, MetaBallJoinsDropsThatAreNearAndNothingElse) {
     EXPECT_FALSE(app.Get<Camera>("Liquid")->IsEnabled());
     EXPECT_THAT(At(-4.85f, 0), IsAbout(60, 60, 60));
     EXPECT_EQ(At(7.25f, 0), Green);
+    EXPECT_EQ(At(0, 0), Green);
+}
+
+TEST_F(ImageEffects, MetaBallPaintsOnlyWhileADropIsInTheAir) {
+    // The emitter stands after the effect, so that the effect looks before a burst is thrown.
+    ShowThrough(
+        "MetaBall: {MetaBallShader: Material/MetaBall, ReplaceShader: Material/LiquidSpot,"
+        " SplashMat: Material/Splash, LiquidCamera: Liquid, RegularCamera: .}",
+        R"(
+- {name: Liquid, Camera: {Background: clear}}
+- name: Drops
+  ParticleSystem: {Material: Material/Splash, PlayOnEnable: false, BurstCount: 2,
+                   StartSpeed: [0, 0], StartSize: 4, Lifetime: [0.3, 0.3]})");
+    const auto effect = app.Get<MetaBall>("Camera");
+    EXPECT_FALSE(effect->PreparePass());
+
+    app.Get<ParticleSystem>("Drops")->Play();
+    app.Step();
+    Shoot();
+    EXPECT_TRUE(effect->PreparePass());
+    EXPECT_THAT(At(0, 0), IsAbout(60, 60, 60));
+
+    app.Run(0.4);
+    Shoot();
+    EXPECT_FALSE(effect->PreparePass());
+    EXPECT_FALSE(app.Get<Camera>("Liquid")->HasRequest());
     EXPECT_EQ(At(0, 0), Green);
 }
 

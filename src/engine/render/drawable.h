@@ -20,6 +20,9 @@ public:
     virtual bool IsOverlay() const { return false; }
     /// By default, when the node is on one of the camera's layers.
     virtual bool IsSeenBy(const Camera& camera) const;
+    /// Whether a draw now would add nothing, as an emitter with no particle in the air does: a
+    /// pass that only serves what is drawn can then be left out.
+    virtual bool IsBare() const { return false; }
 
     /// Higher lies in front; equals are drawn in scene order.
     int SortingOrder = 0;

@@ -73,6 +73,11 @@ void ParticleSystem::OnLateFrame() {
     }
 }
 
+bool ParticleSystem::IsBare() const {
+    // A burst or a stream that is due is thrown later in this frame, and drawn in it.
+    return particles.empty() && !burstIsDue && !(playing && Rate > 0);
+}
+
 void ParticleSystem::Draw(Batcher& batcher) {
     const Sprite shape = sprite ? *sprite : Sprite{};
     for (const Particle& particle : particles) {

@@ -42,6 +42,7 @@ public:
     void OnDisable() override;
     void OnLateFrame() override;
     void Draw(Batcher& batcher) override;
+    bool IsBare() const override;
 
     std::shared_ptr<Sprite> sprite;  ///< "Sprite" in data; none: squares
     bool PlayOnEnable = true;

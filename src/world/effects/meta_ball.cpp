@@ -11,10 +11,11 @@ namespace {
 constexpr int Reduction = 2;
 constexpr const char* Tag = "RenderType";
 
+/// A splash that has settled keeps its emitters for the next one, with no drop in the air.
 bool IsAnythingDrawnWith(const Shader& replacement) {
     return std::ranges::any_of(The<Scenes>().FindComponents<Renderer>(), [&](const auto& renderer) {
         const std::shared_ptr<Material>& material = renderer->SharedMaterial();
-        return material && material->GetShader() &&
+        return material && material->GetShader() && !renderer->IsBare() &&
                material->GetShader()->Tag(Tag) == replacement.Tag(Tag);
     });
 }
@@ -33,6 +34,13 @@ void MetaBall::Describe(TypeInfo<MetaBall>& type) {
 }
 
 void MetaBall::OnLateFrame() {
+    // Without the shader for the spots, the whole scene would count as liquid. A pass doubles the
+    // cost of a frame, and most frames have no drop in them.
+    hasDrops = ReplaceShader && ReplaceShader->IsSupported() && SplashMat &&
+               IsAnythingDrawnWith(*ReplaceShader);
+    if (!hasDrops) {
+        return;
+    }
     const IVec2 size = glm::max(RegularCamera->PixelSize() / Reduction, 1);
     if (!LiquidCamera->TargetTexture || LiquidCamera->PixelSize() != size) {
         LiquidCamera->TargetTexture = std::make_shared<Texture>(size.x, size.y);
@@ -42,12 +50,7 @@ void MetaBall::OnLateFrame() {
 }
 
 std::shared_ptr<Material> MetaBall::PreparePass() {
-    // Without the shader for the spots, the whole scene would count as liquid.
-    if (!ReplaceShader || !ReplaceShader->IsSupported() || !SplashMat) {
-        return nullptr;
-    }
-    // A pass doubles the cost of a frame, and most frames have no drop in them.
-    if (!IsAnythingDrawnWith(*ReplaceShader)) {
+    if (!hasDrops) {
         return nullptr;
     }
     const std::shared_ptr<Material> pass = material();

@@ -29,6 +29,8 @@ public:
 
 private:
     std::shared_ptr<Material> MetaBallMaterial;
+    /// Whether anything drew spots this frame, so that the pass is worth making.
+    bool hasDrops = false;
 };
 
 }  // namespace world

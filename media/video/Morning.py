@@ -5,7 +5,10 @@ from math import pi, sin
 from _motion import ramp
 
 SECONDS = 14
-SIZE = (1280, 720)
+# Drawn in the units of a 720p screen, and kept at three quarters of that: its flat shapes scale up
+# well, and a frame that size costs the game 6 MiB less while it plays.
+SIZE = (960, 540)
+DRAWN = (1280, 720)
 QUALITY = 7
 
 HORIZON = 540

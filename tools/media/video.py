@@ -17,8 +17,11 @@ END_MARK = """<g opacity="0.3"><rect width="2" height="4"/>
 
 def make(recipe, path):
     width, height = recipe["SIZE"]
+    # A recipe may draw in other units than the pixels of the video, as DRAWN = (1280, 720).
+    drawn_width, drawn_height = recipe.get("DRAWN", recipe["SIZE"])
     fps = recipe["FPS"]
-    opening = f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}">'
+    opening = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+               f'viewBox="0 0 {drawn_width} {drawn_height}">')
     frames = round(recipe["SECONDS"] * fps)
     for index in range(frames):
         mark = END_MARK if index == frames - 1 else ""

@@ -54,6 +54,7 @@ private:
     Material globals;
     std::unique_ptr<Context> context;
     Output output = Output::None;
+    double lastPagesGivenBack = 0;
 };
 
 }  // namespace engine

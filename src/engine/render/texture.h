@@ -86,6 +86,10 @@ public:
     std::uint64_t Revision() const { return revision; }
     /// For the graphics device: the texture was drawn into.
     void NoteDrawnInto() const { revision = NewSerial(); }
+    /// For the graphics device: it let the picture go while it was not drawn. A picture that has
+    /// come back since is kept longer the next time.
+    void NoteLeftTheDevice() const { hasLeftTheDevice = true; }
+    bool HasLeftTheDevice() const { return hasLeftTheDevice; }
 
     Filter filter = Filter::Linear;
     bool repeats = false;
@@ -98,6 +102,7 @@ private:
     /// What makes the pixels again, while they are still what it makes.
     mutable std::function<Bitmap()> remake;
     mutable bool isForgotten = false;
+    mutable bool hasLeftTheDevice = false;
     /// The part that holds the ink of what was read from a file; none for what was set.
     mutable std::optional<Part> inked;
     bool readsFile = false;

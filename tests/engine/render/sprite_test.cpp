@@ -330,20 +330,25 @@ TEST_F(Sprites, FromAFileLeaveTheDeviceAfterAWhileUnseenAndComeBackWhole) {
     WriteHalves(app, 40);
     Show("- {name: Card, SpriteRenderer: {Sprite: Sprite/Halves, Size: 4}}");
     const std::size_t shown = The<Graphics>().TextureBytes();
-
-    app.NodeAt("Card")->SetActive(false);
-    for (int frame = 0; frame < 170; ++frame)
+    const auto unseenFor = [&](int frames) {
+        app.NodeAt("Card")->SetActive(false);
+        for (int frame = 0; frame < frames; ++frame)
+            Shoot();
+        const std::size_t bytes = The<Graphics>().TextureBytes();
+        app.NodeAt("Card")->SetActive(true);
         Shoot();
-    EXPECT_EQ(The<Graphics>().TextureBytes(), shown) << "a moment unseen is not enough";
-    for (int frame = 0; frame < 20; ++frame)
-        Shoot();
-    EXPECT_EQ(The<Graphics>().TextureBytes(), shown - 40 * 40 * 4);
+        return bytes;
+    };
 
-    app.NodeAt("Card")->SetActive(true);
-    Shoot();
+    // Seen only once, as a frame of an animation that plays through, it soon leaves; once it has
+    // come back, as the frames of a running animation do, it stays three seconds.
+    EXPECT_EQ(unseenFor(25), shown) << "a moment unseen is not enough";
+    EXPECT_EQ(unseenFor(35), shown - 40 * 40 * 4);
     EXPECT_EQ(The<Graphics>().TextureBytes(), shown);
     EXPECT_EQ(At(-1.5f, 0), Red);
     EXPECT_EQ(At(1.5f, 0), Blue);
+    EXPECT_EQ(unseenFor(170), shown) << "what came back stays longer";
+    EXPECT_EQ(unseenFor(190), shown - 40 * 40 * 4);
 }
 
 TEST_F(Sprites, MadeLaterFreeTheirPictureOnceUploadedAndMakeItAgainWhenAsked) {

@@ -164,12 +164,22 @@ std::size_t Device::TextureBytes() const {
 }
 
 void Device::BeginFrame() {
-    // A picture that can be read again need not stay on the device while it is not drawn, as an
-    // animation's frames once it has played. Those of a running animation come round sooner. Nor
-    // need a camera's picture that it draws anew each time, from clear, while the camera is off.
+    // A picture that can be read again need not stay on the device while it is not drawn. One
+    // drawn only for a moment, as the frames of an animation that plays once, soon leaves; one
+    // that has left before and come back, as the frames of a running animation come round, is
+    // kept for three seconds. Nor need a camera's picture that it draws anew each time, from
+    // clear, stay while the camera is off.
+    constexpr long BriefIdleFrames = 30;
     constexpr long IdleFrames = 180;
-    textures.NextFrame(IdleFrames, [](const Texture& texture, const TextureObject& object) {
-        return texture.CanMakeAgain() || object.IsDrawnFromClear();
+    textures.NextFrame([](const Texture& texture, const TextureObject& object, long idle) {
+        if (object.IsDrawnFromClear())
+            return idle > IdleFrames;
+        if (!texture.CanMakeAgain())
+            return false;
+        const bool leaves = idle > (texture.HasLeftTheDevice() ? IdleFrames : BriefIdleFrames);
+        if (leaves)
+            texture.NoteLeftTheDevice();
+        return leaves;
     });
     ++frame;
     programs.DropOrphans();

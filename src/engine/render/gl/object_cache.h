@@ -28,21 +28,20 @@ public:
         }
     }
 
-    /// Starts another frame: drops what belongs to descriptions that are gone, and what was not
-    /// used for `idleFrames` frames where `canMakeAgain` holds for its description and object.
-    template <typename CanMakeAgain>
-    void NextFrame(long idleFrames, CanMakeAgain canMakeAgain) {
+    /// Starts another frame: drops what belongs to descriptions that are gone, and what `leaves`
+    /// lets go of, given its description, its object and the frames since it was last used.
+    template <typename Leaves>
+    void NextFrame(Leaves leaves) {
         ++frame;
         std::erase_if(entries, [&](const auto& item) {
             const Entry& entry = item.second;
             const auto owner = entry.owner.lock();
-            return !owner ||
-                   (frame - entry.lastUse > idleFrames && canMakeAgain(*owner, *entry.object));
+            return !owner || leaves(*owner, *entry.object, frame - entry.lastUse);
         });
     }
 
     void DropOrphans() {
-        NextFrame(0, [](const Description&, const Object&) { return false; });
+        NextFrame([](const Description&, const Object&, long) { return false; });
     }
 
 private:

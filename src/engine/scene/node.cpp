@@ -141,8 +141,8 @@ Ref<Node> Node::FindChild(std::string_view path) const {
 
 void Node::SetTag(std::string value) {
     if (value != tag) {
-        tag = std::move(value);
-        The<Scenes>().NoteTagChange();
+        const std::string before = std::exchange(tag, std::move(value));
+        The<Scenes>().NoteTagChange(before, tag);
     }
 }
 

@@ -62,18 +62,45 @@ std::vector<Ref<Node>> Scenes::FindAllByTag(std::string_view tag) {
 }
 
 const std::vector<Node*>& Scenes::ActiveTagged(std::string_view tag) {
-    if (std::exchange(tagsAreStale, false)) {
-        tags.clear();
+    if (tags.empty() && !tagsAreComplete) {
         Walk(Search::Active, [&](Node& node) {
             if (!node.Tag().empty()) {
                 tags[node.Tag()].push_back(&node);
             }
             return false;
         });
+        tagsAreComplete = true;
+    }
+    if (const auto found = tags.find(tag); found != tags.end()) {
+        return found->second;
     }
     static const std::vector<Node*> none;
-    const auto found = tags.find(tag);
-    return found != tags.end() ? found->second : none;
+    if (tagsAreComplete) {
+        return none;
+    }
+    std::vector<Node*>& found = tags[std::string(tag)];
+    Walk(Search::Active, [&](Node& node) {
+        if (node.Tag() == tag) {
+            found.push_back(&node);
+        }
+        return false;
+    });
+    return found;
+}
+
+void Scenes::NoteTagChange(std::string_view before, std::string_view after) {
+    ForgetTag(before);
+    ForgetTag(after);
+}
+
+void Scenes::ForgetTag(std::string_view tag) {
+    if (tag.empty()) {
+        return;
+    }
+    if (const auto found = tags.find(tag); found != tags.end()) {
+        tags.erase(found);
+    }
+    tagsAreComplete = false;
 }
 
 const std::vector<Component*>& Scenes::ActiveOfKind(std::type_index kind,
@@ -100,7 +127,7 @@ void Scenes::NoteSearchChange(Node& top) {
         if (++seen > LargestChange) {
             return true;
         }
-        tagsAreStale = tagsAreStale || !node.Tag().empty();
+        ForgetTag(node.Tag());
         for (int i = 0; i < node.ComponentCount(); ++i) {
             NoteSearchChange(node.ComponentAt(i));
         }
@@ -117,7 +144,8 @@ void Scenes::NoteSearchChange(Component& component) {
 
 void Scenes::ForgetSearches() {
     kinds.clear();
-    tagsAreStale = true;
+    tags.clear();
+    tagsAreComplete = false;
 }
 
 void Scenes::SendMessage(std::string_view nodeName, std::string_view method, std::string text) {

@@ -128,7 +128,9 @@ private:
     /// searches keep of them goes, and the rest stays.
     void NoteSearchChange(Node& top);
     void NoteSearchChange(Component& component);
-    void NoteTagChange() { tagsAreStale = true; }
+    /// A node's tag went from `before` to `after`.
+    void NoteTagChange(std::string_view before, std::string_view after);
+    void ForgetTag(std::string_view tag);
     void ForgetSearches();
     void QueueStart(Component& component) { unstarted.emplace_back(component); }
     void DestroyAt(Node& node, float delay);
@@ -181,7 +183,9 @@ private:
     // searched. A change drops only what it touches: a node made for a puff of dust or a sound
     // leaves the camera's tag and every kind but its own where they are.
     std::map<std::type_index, Kind> kinds;
-    bool tagsAreStale = true;
+    // The same for tags. Until a change drops one, a walk has filled in every tag there is, and
+    // one that is not here has no node; after it, a tag that is missing takes a walk of its own.
+    bool tagsAreComplete = false;
     std::map<std::string, std::vector<Node*>, std::less<>> tags;
     std::vector<Ref<Component>> unstarted;
     std::vector<Doomed> doomedNodes;

@@ -258,6 +258,36 @@ TEST(Lifecycle, SearchesSeeMovesRemovalsAndCopiesBesideKindsThatStay) {
     check("A Bulb", "Bulb", "B");
 }
 
+// Each tag is dropped on its own, so a change to one must leave the others, and the tags that no
+// node has yet, as they are.
+TEST(Lifecycle, TagSearchesSeeRetagsMovesAndNewTagsBesideTagsThatStay) {
+    support::TestApp app;
+    app.LoadScene(R"(
+- {name: A, tag: Lamp}
+- {name: B, tag: Bulb}
+- {name: Shelf, active: false, children: [{name: C, tag: Lamp}]})");
+    Scenes& scenes = The<Scenes>();
+    const auto tagged = [&](std::string_view tag) { return Names(scenes.FindAllByTag(tag)); };
+    EXPECT_EQ(tagged("Lamp"), "A");
+    EXPECT_EQ(tagged("Bulb"), "B");
+    EXPECT_EQ(scenes.FindByTag("Fan"), nullptr);
+
+    app.NodeAt("B")->SetTag("Lamp");
+    EXPECT_EQ(tagged("Bulb"), "");
+    EXPECT_EQ(tagged("Lamp"), "A B");
+    app.NodeAt("Shelf")->SetActive(true);
+    scenes.CreateNode("F").SetTag("Fan");
+    EXPECT_EQ(tagged("Fan"), "F");
+    EXPECT_EQ(tagged("Lamp"), "A B C");
+
+    app.NodeAt("A")->SetSiblingIndex(2);
+    EXPECT_EQ(tagged("Lamp"), "B C A");
+    app.NodeAt("B")->Destroy();
+    app.Step();
+    EXPECT_EQ(tagged("Lamp"), "C A");
+    EXPECT_EQ(tagged("Fan"), "F");
+}
+
 TEST(Transform, ComposesThroughAMirroredParent) {
     support::TestApp app;
     app.LoadScene(R"(

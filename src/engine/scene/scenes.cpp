@@ -109,7 +109,7 @@ const std::vector<Component*>& Scenes::ActiveOfKind(std::type_index kind,
     if (isNew) {
         Walk(Search::Active, [&](Node& node) {
             for (int i = 0; i < node.ComponentCount(); ++i) {
-                if (isKind(node.ComponentAt(i))) {
+                if (IsOfKind(isKind, node.ComponentAt(i))) {
                     entry->second.found.push_back(&node.ComponentAt(i));
                 }
             }
@@ -139,7 +139,23 @@ void Scenes::NoteSearchChange(Node& top) {
 }
 
 void Scenes::NoteSearchChange(Component& component) {
-    std::erase_if(kinds, [&](const auto& entry) { return entry.second.isKind(component); });
+    std::erase_if(kinds,
+                  [&](const auto& entry) { return IsOfKind(entry.second.isKind, component); });
+}
+
+bool Scenes::IsOfKind(bool (*isKind)(Component&), Component& component) {
+    // A class whose type_info is not unique has two entries here, both right.
+    const auto [entry, isNew] = judged.try_emplace(Judgement{isKind, &typeid(component)}, false);
+    if (isNew) {
+        entry->second = isKind(component);
+    }
+    return entry->second;
+}
+
+size_t Scenes::HashJudgement::operator()(const Judgement& judgement) const {
+    const auto judge = reinterpret_cast<uintptr_t>(judgement.isKind);
+    const auto componentClass = reinterpret_cast<uintptr_t>(judgement.componentClass);
+    return std::hash<uintptr_t>()(judge * 31 + componentClass);
 }
 
 void Scenes::ForgetSearches() {

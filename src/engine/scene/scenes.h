@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <typeindex>
+#include <unordered_map>
 
 #include "engine/core/event.h"
 #include "engine/core/services.h"
@@ -77,7 +78,13 @@ public:
         };
         std::vector<Ref<T>> found;
         for (Component* component : ActiveOfKind(typeid(T), isKind)) {
-            found.push_back(Ref<Component>(*component).As<T>());
+            // Each is known to be a T, so the cast need not search the class hierarchy again
+            // where the language lets it go straight down.
+            if constexpr (requires { static_cast<T*>(component); }) {
+                found.emplace_back(static_cast<T*>(component));
+            } else {
+                found.push_back(Ref<Component>(*component).As<T>());
+            }
         }
         return found;
     }
@@ -140,6 +147,10 @@ private:
 
     /// The components of a kind that a walk over the active nodes comes to, in its order.
     const std::vector<Component*>& ActiveOfKind(std::type_index kind, bool (*isKind)(Component&));
+    /// What `isKind` says of a component, remembered for each class of component: a search made
+    /// anew judges every component in the scene, and a change every kind that is kept, and the
+    /// cast that judges a base class costs many times more than a look-up.
+    bool IsOfKind(bool (*isKind)(Component&), Component& component);
     /// The same for the nodes with that tag.
     const std::vector<Node*>& ActiveTagged(std::string_view tag);
 
@@ -183,6 +194,15 @@ private:
     // searched. A change drops only what it touches: a node made for a puff of dust or a sound
     // leaves the camera's tag and every kind but its own where they are.
     std::map<std::type_index, Kind> kinds;
+    struct Judgement {
+        bool (*isKind)(Component&);
+        const std::type_info* componentClass;
+        bool operator==(const Judgement&) const = default;
+    };
+    struct HashJudgement {
+        size_t operator()(const Judgement& judgement) const;
+    };
+    std::unordered_map<Judgement, bool, HashJudgement> judged;
     // The same for tags. Until a change drops one, a walk has filled in every tag there is, and
     // one that is not here has no node; after it, a tag that is missing takes a walk of its own.
     bool tagsAreComplete = false;

@@ -258,6 +258,40 @@ TEST(Lifecycle, SearchesSeeMovesRemovalsAndCopiesBesideKindsThatStay) {
     check("A Bulb", "Bulb", "B");
 }
 
+/// An interface that some probes take on, for searches by a class that no component's is.
+class Dimmable {
+public:
+    virtual ~Dimmable() = default;
+};
+
+class DimmableProbe final : public Probe, public Dimmable {};
+
+// A class is judged once for each kind, and that judgement then serves all its components.
+TEST(Lifecycle, SearchesByABaseClassOrAnInterfaceTellTheClassesApart) {
+    support::TestApp app;
+    app.LoadScene("[{name: A, Probe: }, {name: B}]");
+    Scenes& scenes = The<Scenes>();
+    const auto dimmables = [&] {
+        std::string list;
+        for (const Ref<Dimmable>& each : scenes.FindComponents<Dimmable>()) {
+            list += dynamic_cast<Component&>(*each).GetNode().Name();
+        }
+        return list;
+    };
+    EXPECT_EQ(dimmables(), "");
+    app.NodeAt("B")->AddComponent<DimmableProbe>();
+    EXPECT_EQ(Names(scenes.FindComponents<Probe>()), "A B");
+    EXPECT_EQ(dimmables(), "B");
+
+    app.NodeAt("A")->AddComponent<DimmableProbe>();
+    app.NodeAt("B")->GetComponent<DimmableProbe>()->Destroy();
+    app.Step();
+    EXPECT_EQ(Names(scenes.FindComponents<Probe>()), "A A");
+    EXPECT_EQ(Names(scenes.FindComponents<DimmableProbe>()), "A");
+    EXPECT_EQ(dimmables(), "A");
+    TakeCalls();
+}
+
 // Each tag is dropped on its own, so a change to one must leave the others, and the tags that no
 // node has yet, as they are.
 TEST(Lifecycle, TagSearchesSeeRetagsMovesAndNewTagsBesideTagsThatStay) {

@@ -235,17 +235,33 @@ void Scenes::Bury(std::unique_ptr<Object> object) {
     buried.push_back(std::move(object));
 }
 
-void Scenes::NoteTreeChange(const Node& where) {
+void Scenes::NoteTreeChange(Node& where) {
     ++treeVersion;
-    const Node* top = &where;
+    Node* top = &where;
+    top->treeStamp = treeVersion;
     while (top->parent != nullptr) {
         top = top->parent;
+        top->treeStamp = treeVersion;
     }
     ++(top == persistent.get() ? persistentOrder : sceneOrder).version;
 }
 
+void Scenes::NoteAncestryChange(Node& where) {
+    where.ancestryStamp = treeVersion;
+    NoteAncestryChange();
+}
+
+uint64_t Scenes::TreeVersionAt(const Node& node) const {
+    uint64_t version = std::max(node.treeStamp, wholeTreeVersion);
+    for (const Node* above = node.parent; above != nullptr; above = above->parent) {
+        version = std::max(version, above->ancestryStamp);
+    }
+    return version;
+}
+
 void Scenes::NoteTreeChange() {
     ++treeVersion;
+    wholeTreeVersion = treeVersion;
     ++persistentOrder.version;
     ++sceneOrder.version;
 }

@@ -101,6 +101,10 @@ public:
 
     /// Differs from an earlier reading whenever nodes or components were added, moved or removed.
     uint64_t TreeVersion() const { return treeVersion; }
+    /// The same for what `node` and the nodes below it can see: a change to the tree at or below
+    /// it, or to what lies above it. A sound made among the persistent nodes leaves a panel's
+    /// version as it is.
+    uint64_t TreeVersionAt(const Node& node) const;
     /// Differs from an earlier reading whenever a node that was built may have gained or lost a
     /// component or an ancestor. Nodes made below others, and nodes destroyed, change nothing
     /// above those that stay.
@@ -128,9 +132,11 @@ private:
     Node& SceneRoot() { return *scene; }
     Node& PersistentRoot() { return *persistent; }
     /// Nodes or components were added, moved or removed at `where`, or anywhere with none.
-    void NoteTreeChange(const Node& where);
+    void NoteTreeChange(Node& where);
     void NoteTreeChange();
     void NoteAncestryChange() { ++ancestryVersion; }
+    /// What lies above the nodes below `where` changed, after NoteTreeChange(where).
+    void NoteAncestryChange(Node& where);
     /// `top` and what lies below it were switched on or off, reordered, or taken out: what the
     /// searches keep of them goes, and the rest stays.
     void NoteSearchChange(Node& top);
@@ -176,6 +182,8 @@ private:
     };
 
     uint64_t treeVersion = 1;
+    /// The version of the last change that may have touched every node.
+    uint64_t wholeTreeVersion = 1;
     uint64_t ancestryVersion = 1;
     /// For each of the repeated callbacks, the components that need it, of the persistent nodes
     /// or of the scene's. A sound's player among the persistent nodes leaves the scene's as they

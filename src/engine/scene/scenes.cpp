@@ -259,6 +259,18 @@ uint64_t Scenes::TreeVersionAt(const Node& node) const {
     return version;
 }
 
+bool Scenes::AncestryChangedSince(const Node& node, uint64_t version) const {
+    if (wholeTreeVersion > version) {
+        return true;
+    }
+    for (const Node* at = &node; at != nullptr; at = at->parent) {
+        if (at->ancestryStamp > version) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Scenes::NoteTreeChange() {
     ++treeVersion;
     wholeTreeVersion = treeVersion;

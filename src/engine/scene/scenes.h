@@ -105,6 +105,9 @@ public:
     /// it, or to what lies above it. A sound made among the persistent nodes leaves a panel's
     /// version as it is.
     uint64_t TreeVersionAt(const Node& node) const;
+    /// Whether `node`, or a node above it, has been moved or had its components changed since
+    /// TreeVersion() read `version`.
+    bool AncestryChangedSince(const Node& node, uint64_t version) const;
     /// Differs from an earlier reading whenever a node that was built may have gained or lost a
     /// component or an ancestor. Nodes made below others, and nodes destroyed, change nothing
     /// above those that stay.

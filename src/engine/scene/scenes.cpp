@@ -324,19 +324,41 @@ void Scenes::Remake(Order& order, Node& root) {
     if (std::exchange(order.versionMade, order.version) == order.version) {
         return;
     }
+    // One walk, in the tree's order, puts each component only on the lists of what it overrides:
+    // most override nothing, and the persistent nodes are remade at every sound.
     for (std::vector<Component*>& ofCallback : order.ofCallback) {
         ofCallback.clear();
     }
-    // One walk, in the tree's order, puts each component only on the lists of what it overrides:
-    // most override nothing, and the persistent nodes are remade at every sound.
-    root.Walk(Search::All, [&](Node& node) {
-        for (const auto& component : node.components) {
-            for (unsigned bits = component->repeated; bits != 0; bits &= bits - 1) {
-                order.ofCallback[std::countr_zero(bits)].push_back(component.get());
-            }
+    AddCallbacks(root, order.ofCallback);
+    std::unordered_map<const Node*, Part> parts;
+    for (const auto& child : root.children) {
+        const auto known = order.parts.find(child.get());
+        Part& part = parts[child.get()];
+        if (known != order.parts.end() && known->second.node == child->Id() &&
+            TreeVersionAt(*child) <= known->second.madeAt) {
+            part = std::move(known->second);
+        } else {
+            part.node = child->Id();
+            part.madeAt = treeVersion;
+            child->Walk(Search::All, [&](Node& node) {
+                AddCallbacks(node, part.ofCallback);
+                return false;
+            });
         }
-        return false;
-    });
+        for (size_t bit = 0; bit < order.ofCallback.size(); ++bit) {
+            order.ofCallback[bit].insert(order.ofCallback[bit].end(), part.ofCallback[bit].begin(),
+                                         part.ofCallback[bit].end());
+        }
+    }
+    order.parts = std::move(parts);
+}
+
+void Scenes::AddCallbacks(const Node& node, CallLists& lists) {
+    for (const auto& component : node.components) {
+        for (unsigned bits = component->repeated; bits != 0; bits &= bits - 1) {
+            lists[std::countr_zero(bits)].push_back(component.get());
+        }
+    }
 }
 
 void Scenes::DestroyDoomed() {

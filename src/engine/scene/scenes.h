@@ -191,13 +191,24 @@ private:
     /// For each of the repeated callbacks, the components that need it, of the persistent nodes
     /// or of the scene's. A sound's player among the persistent nodes leaves the scene's as they
     /// are, which take a walk over many more nodes to make.
+    using CallLists = std::array<std::vector<Component*>, 3>;
+    /// What a walk below one top-level node found, which serves until a change at or below it.
+    struct Part {
+        ObjectId node;
+        uint64_t madeAt = 0;
+        CallLists ofCallback;
+    };
     struct Order {
         uint64_t version = 1;
         uint64_t versionMade = 0;
-        std::array<std::vector<Component*>, 3> ofCallback;
+        CallLists ofCallback;
+        // A shake's carrier made at the top level, or a brick moved, leaves the rest of the
+        // scene's parts as they were.
+        std::unordered_map<const Node*, Part> parts;
     };
 
-    static void Remake(Order& order, Node& root);
+    void Remake(Order& order, Node& root);
+    static void AddCallbacks(const Node& node, CallLists& lists);
 
     Order persistentOrder;
     Order sceneOrder;

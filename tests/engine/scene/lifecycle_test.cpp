@@ -82,6 +82,40 @@ TEST(Lifecycle, ComponentsMadeOrMovedAmongThePersistentNodesAreCalledOnceInOrder
     EXPECT_EQ(frames(), "PB");
 }
 
+// What a walk found below each top-level node is kept until a change at or below it.
+TEST(Lifecycle, FrameCallbacksFollowChangesDeepInTheSceneBesideNodesThatStay) {
+    support::TestApp app;
+    app.LoadScene(R"(
+- {name: A, Probe: , children: [{name: D, Probe: }]}
+- {name: B, Probe: , children: [{name: E}]}
+- {name: C, Probe: })");
+    const auto frames = [&] {
+        app.Step();
+        std::string list;
+        for (const std::string& call : TakeCalls()) {
+            if (call.ends_with(".Frame")) {
+                list += call.substr(0, call.find('.'));
+            }
+        }
+        return list;
+    };
+    EXPECT_EQ(frames(), "ADBC");
+    app.NodeAt("E")->AddComponent<Probe>();
+    EXPECT_EQ(frames(), "ADBEC");
+    app.NodeAt("D")->SetParent(app.NodeAt("C"));
+    EXPECT_EQ(frames(), "ABECD");
+    app.NodeAt("C")->SetSiblingIndex(0);
+    EXPECT_EQ(frames(), "CDABE");
+
+    // Freed at the frame's end, a node's memory is likely to go to the next one made.
+    app.NodeAt("A")->Destroy();
+    frames();
+    Node& made = The<Scenes>().CreateNode("F");
+    EXPECT_EQ(frames(), "CDBE");
+    made.AddComponent<Probe>();
+    EXPECT_EQ(frames(), "CDBEF");
+}
+
 TEST(Lifecycle, DestroyWaitsForTheFramesEndAndAReferenceNeverComesBack) {
     support::TestApp app;
     app.LoadScene("[{name: A, Probe: , children: [{name: Child, Probe: }]}]");

@@ -9,6 +9,7 @@
 #include "engine/core/event.h"
 #include "engine/core/services.h"
 #include "engine/scene/node.h"
+#include "engine/scene/type.h"
 
 namespace engine {
 
@@ -87,6 +88,13 @@ public:
             }
         }
         return found;
+    }
+
+    /// The first active component that data which names `named` means, in the order of a walk;
+    /// nullptr when there is none.
+    Component* FindNamed(const ComponentClass& named) {
+        const std::vector<Component*>& found = ActiveOfKind(*named.namedKey, named.isNamed);
+        return found.empty() ? nullptr : found.front();
     }
 
     /// As Node::Walk, over the persistent nodes and then the scene's.

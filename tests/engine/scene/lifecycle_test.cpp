@@ -30,6 +30,18 @@ std::string Names(const Found& found) {
     return list;
 }
 
+/// Steps a frame, and gives the names of the nodes whose probes were called in it, in order.
+std::string FrameCalls(support::TestApp& app) {
+    app.Step();
+    std::string list;
+    for (const std::string& call : TakeCalls()) {
+        if (call.ends_with(".Frame")) {
+            list += call.substr(0, call.find('.'));
+        }
+    }
+    return list;
+}
+
 TEST(Lifecycle, CallbacksComeInSceneOrderAndASleepingNodeIsCreatedWhenItWakes) {
     support::TestApp app;
     app.LoadScene(R"(
@@ -54,16 +66,7 @@ TEST(Lifecycle, CallbacksComeInSceneOrderAndASleepingNodeIsCreatedWhenItWakes) {
 TEST(Lifecycle, ComponentsMadeOrMovedAmongThePersistentNodesAreCalledOnceInOrder) {
     support::TestApp app;
     app.LoadScene("[{name: A, Probe: }, {name: B, Probe: }]");
-    const auto frames = [&] {
-        app.Step();
-        std::string list;
-        for (const std::string& call : TakeCalls()) {
-            if (call.ends_with(".Frame")) {
-                list += call.substr(0, call.find('.'));
-            }
-        }
-        return list;
-    };
+    const auto frames = [&] { return FrameCalls(app); };
     EXPECT_EQ(frames(), "AB");
     Node& keep = The<Scenes>().CreateNode("P");
     keep.AddComponent<Probe>();
@@ -89,16 +92,7 @@ TEST(Lifecycle, FrameCallbacksFollowChangesDeepInTheSceneBesideNodesThatStay) {
 - {name: A, Probe: , children: [{name: D, Probe: }]}
 - {name: B, Probe: , children: [{name: E}]}
 - {name: C, Probe: })");
-    const auto frames = [&] {
-        app.Step();
-        std::string list;
-        for (const std::string& call : TakeCalls()) {
-            if (call.ends_with(".Frame")) {
-                list += call.substr(0, call.find('.'));
-            }
-        }
-        return list;
-    };
+    const auto frames = [&] { return FrameCalls(app); };
     EXPECT_EQ(frames(), "ADBC");
     app.NodeAt("E")->AddComponent<Probe>();
     EXPECT_EQ(frames(), "ADBEC");

@@ -330,16 +330,15 @@ void Scenes::Remake(Order& order, Node& root) {
         ofCallback.clear();
     }
     AddCallbacks(root, order.ofCallback);
-    std::unordered_map<const Node*, Part> parts;
     for (const auto& child : root.children) {
-        const auto known = order.parts.find(child.get());
-        Part& part = parts[child.get()];
-        if (known != order.parts.end() && known->second.node == child->Id() &&
-            TreeVersionAt(*child) <= known->second.madeAt) {
-            part = std::move(known->second);
-        } else {
+        // A node made where a destroyed one was has another id.
+        Part& part = order.parts[child.get()];
+        if (part.node != child->Id() || TreeVersionAt(*child) > part.madeAt) {
             part.node = child->Id();
             part.madeAt = treeVersion;
+            for (std::vector<Component*>& ofCallback : part.ofCallback) {
+                ofCallback.clear();
+            }
             child->Walk(Search::All, [&](Node& node) {
                 AddCallbacks(node, part.ofCallback);
                 return false;
@@ -350,7 +349,11 @@ void Scenes::Remake(Order& order, Node& root) {
                                          part.ofCallback[bit].end());
         }
     }
-    order.parts = std::move(parts);
+    if (order.parts.size() > root.children.size()) {
+        std::erase_if(order.parts, [&](const auto& entry) {
+            return !entry.second.node.IsAlive() || entry.first->parent != &root;
+        });
+    }
 }
 
 void Scenes::AddCallbacks(const Node& node, CallLists& lists) {

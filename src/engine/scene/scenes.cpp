@@ -119,6 +119,24 @@ const std::vector<Component*>& Scenes::ActiveOfKind(std::type_index kind,
     return entry->second.found;
 }
 
+Component* Scenes::FindNamed(const ComponentClass& named) {
+    // Only the first is kept, so the walk ends there, and the managers that bindings mostly name
+    // are among the persistent nodes, which come first. A change drops it as it would a list.
+    const auto [entry, isNew] = kinds.try_emplace(*named.namedKey, Kind{named.isNamed, {}});
+    if (isNew) {
+        Walk(Search::Active, [&](Node& node) {
+            for (int i = 0; i < node.ComponentCount(); ++i) {
+                if (IsOfKind(named.isNamed, node.ComponentAt(i))) {
+                    entry->second.found.push_back(&node.ComponentAt(i));
+                    return true;
+                }
+            }
+            return false;
+        });
+    }
+    return entry->second.found.empty() ? nullptr : entry->second.found.front();
+}
+
 void Scenes::NoteSearchChange(Node& top) {
     // Beyond a few nodes, a walk to find what they touch costs more than the searches do anew.
     constexpr int LargestChange = 64;

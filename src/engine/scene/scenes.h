@@ -92,10 +92,7 @@ public:
 
     /// The first active component that data which names `named` means, in the order of a walk;
     /// nullptr when there is none.
-    Component* FindNamed(const ComponentClass& named) {
-        const std::vector<Component*>& found = ActiveOfKind(*named.namedKey, named.isNamed);
-        return found.empty() ? nullptr : found.front();
-    }
+    Component* FindNamed(const ComponentClass& named);
 
     /// As Node::Walk, over the persistent nodes and then the scene's.
     template <typename Visit>

@@ -39,7 +39,10 @@ int ColliderProxy::Layer() const {
 }
 
 const Ref<RigidBody>& ColliderProxy::Body() {
-    if (std::exchange(ancestryVersion, scenes.AncestryVersion()) != scenes.AncestryVersion()) {
+    // A brick carried by a shake leaves the bodies of all other colliders as they were.
+    if (std::exchange(ancestryVersion, scenes.AncestryVersion()) != scenes.AncestryVersion() &&
+        scenes.AncestryChangedSince(owner->GetNode(), bodyFoundAt)) {
+        bodyFoundAt = scenes.TreeVersion();
         body = bodies.Of(owner->GetNode());
         if (std::exchange(bodyId, body.Id()) != body.Id()) {
             matrixVersion = 0;  // the shape was placed relative to another node

@@ -63,6 +63,8 @@ private:
     /// Unlike `body`, tells an ended body from none.
     ObjectId bodyId;
     uint64_t ancestryVersion = 0;
+    /// The tree's version when `body` was last looked for.
+    uint64_t bodyFoundAt = 0;
 
     PlacedShape placed;
     uint32_t placement = 0;

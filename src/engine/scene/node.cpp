@@ -141,8 +141,8 @@ Ref<Node> Node::FindChild(std::string_view path) const {
 
 void Node::SetTag(std::string value) {
     if (value != tag) {
-        tag = std::move(value);
-        The<Scenes>().NoteTagChange();
+        const std::string before = std::exchange(tag, std::move(value));
+        The<Scenes>().NoteTagChange(before, tag);
     }
 }
 
@@ -188,7 +188,7 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
     // A copy of a template that is being made has nothing below it yet that could have looked up
     // at it.
     if (!IsBeingMade()) {
-        scenes.NoteAncestryChange();
+        scenes.NoteAncestryChange(*this);
     }
     Component& attached = *components.emplace_back(std::move(component));
     scenes.NoteSearchChange(attached);
@@ -201,7 +201,7 @@ void Node::Adopt(std::unique_ptr<Component> component) {
 
 void Node::Remove(Component& component) {
     The<Scenes>().NoteTreeChange(*this);
-    The<Scenes>().NoteAncestryChange();
+    The<Scenes>().NoteAncestryChange(*this);
     The<Scenes>().NoteSearchChange(component);
     component.End();
     if (component.Id().IsAlive()) {
@@ -239,7 +239,7 @@ void Node::MoveUnder(Node& newParent) {
     newParent.children.push_back(Detach());
     parent = &newParent;
     The<Scenes>().NoteTreeChange(*this);
-    The<Scenes>().NoteAncestryChange();
+    The<Scenes>().NoteAncestryChange(*this);
     stepOfLastMove = -1;
     InvalidateMatrix();
     RefreshActivity();

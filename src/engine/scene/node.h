@@ -220,6 +220,11 @@ private:
     mutable Affine matrix;
     mutable uint32_t matrixVersion = 0;
     mutable bool matrixIsStale = true;
+    /// The tree's version at the last change at or below this node.
+    uint64_t treeStamp = 0;
+    /// The same for the last change to what lies above the nodes below this one: it was moved,
+    /// or its components changed.
+    uint64_t ancestryStamp = 0;
 };
 
 }  // namespace engine

@@ -62,18 +62,45 @@ std::vector<Ref<Node>> Scenes::FindAllByTag(std::string_view tag) {
 }
 
 const std::vector<Node*>& Scenes::ActiveTagged(std::string_view tag) {
-    if (std::exchange(tagsAreStale, false)) {
-        tags.clear();
+    if (tags.empty() && !tagsAreComplete) {
         Walk(Search::Active, [&](Node& node) {
             if (!node.Tag().empty()) {
                 tags[node.Tag()].push_back(&node);
             }
             return false;
         });
+        tagsAreComplete = true;
+    }
+    if (const auto found = tags.find(tag); found != tags.end()) {
+        return found->second;
     }
     static const std::vector<Node*> none;
-    const auto found = tags.find(tag);
-    return found != tags.end() ? found->second : none;
+    if (tagsAreComplete) {
+        return none;
+    }
+    std::vector<Node*>& found = tags[std::string(tag)];
+    Walk(Search::Active, [&](Node& node) {
+        if (node.Tag() == tag) {
+            found.push_back(&node);
+        }
+        return false;
+    });
+    return found;
+}
+
+void Scenes::NoteTagChange(std::string_view before, std::string_view after) {
+    ForgetTag(before);
+    ForgetTag(after);
+}
+
+void Scenes::ForgetTag(std::string_view tag) {
+    if (tag.empty()) {
+        return;
+    }
+    if (const auto found = tags.find(tag); found != tags.end()) {
+        tags.erase(found);
+    }
+    tagsAreComplete = false;
 }
 
 const std::vector<Component*>& Scenes::ActiveOfKind(std::type_index kind,
@@ -82,7 +109,7 @@ const std::vector<Component*>& Scenes::ActiveOfKind(std::type_index kind,
     if (isNew) {
         Walk(Search::Active, [&](Node& node) {
             for (int i = 0; i < node.ComponentCount(); ++i) {
-                if (isKind(node.ComponentAt(i))) {
+                if (IsOfKind(isKind, node.ComponentAt(i))) {
                     entry->second.found.push_back(&node.ComponentAt(i));
                 }
             }
@@ -90,6 +117,24 @@ const std::vector<Component*>& Scenes::ActiveOfKind(std::type_index kind,
         });
     }
     return entry->second.found;
+}
+
+Component* Scenes::FindNamed(const ComponentClass& named) {
+    // Only the first is kept, so the walk ends there, and the managers that bindings mostly name
+    // are among the persistent nodes, which come first. A change drops it as it would a list.
+    const auto [entry, isNew] = kinds.try_emplace(*named.namedKey, Kind{named.isNamed, {}});
+    if (isNew) {
+        Walk(Search::Active, [&](Node& node) {
+            for (int i = 0; i < node.ComponentCount(); ++i) {
+                if (IsOfKind(named.isNamed, node.ComponentAt(i))) {
+                    entry->second.found.push_back(&node.ComponentAt(i));
+                    return true;
+                }
+            }
+            return false;
+        });
+    }
+    return entry->second.found.empty() ? nullptr : entry->second.found.front();
 }
 
 void Scenes::NoteSearchChange(Node& top) {
@@ -100,7 +145,7 @@ void Scenes::NoteSearchChange(Node& top) {
         if (++seen > LargestChange) {
             return true;
         }
-        tagsAreStale = tagsAreStale || !node.Tag().empty();
+        ForgetTag(node.Tag());
         for (int i = 0; i < node.ComponentCount(); ++i) {
             NoteSearchChange(node.ComponentAt(i));
         }
@@ -112,12 +157,29 @@ void Scenes::NoteSearchChange(Node& top) {
 }
 
 void Scenes::NoteSearchChange(Component& component) {
-    std::erase_if(kinds, [&](const auto& entry) { return entry.second.isKind(component); });
+    std::erase_if(kinds,
+                  [&](const auto& entry) { return IsOfKind(entry.second.isKind, component); });
+}
+
+bool Scenes::IsOfKind(bool (*isKind)(Component&), Component& component) {
+    // A class whose type_info is not unique has two entries here, both right.
+    const auto [entry, isNew] = judged.try_emplace(Judgement{isKind, &typeid(component)}, false);
+    if (isNew) {
+        entry->second = isKind(component);
+    }
+    return entry->second;
+}
+
+size_t Scenes::HashJudgement::operator()(const Judgement& judgement) const {
+    const auto judge = reinterpret_cast<uintptr_t>(judgement.isKind);
+    const auto componentClass = reinterpret_cast<uintptr_t>(judgement.componentClass);
+    return std::hash<uintptr_t>()(judge * 31 + componentClass);
 }
 
 void Scenes::ForgetSearches() {
     kinds.clear();
-    tagsAreStale = true;
+    tags.clear();
+    tagsAreComplete = false;
 }
 
 void Scenes::SendMessage(std::string_view nodeName, std::string_view method, std::string text) {
@@ -191,17 +253,45 @@ void Scenes::Bury(std::unique_ptr<Object> object) {
     buried.push_back(std::move(object));
 }
 
-void Scenes::NoteTreeChange(const Node& where) {
+void Scenes::NoteTreeChange(Node& where) {
     ++treeVersion;
-    const Node* top = &where;
+    Node* top = &where;
+    top->treeStamp = treeVersion;
     while (top->parent != nullptr) {
         top = top->parent;
+        top->treeStamp = treeVersion;
     }
     ++(top == persistent.get() ? persistentOrder : sceneOrder).version;
 }
 
+void Scenes::NoteAncestryChange(Node& where) {
+    where.ancestryStamp = treeVersion;
+    NoteAncestryChange();
+}
+
+uint64_t Scenes::TreeVersionAt(const Node& node) const {
+    uint64_t version = std::max(node.treeStamp, wholeTreeVersion);
+    for (const Node* above = node.parent; above != nullptr; above = above->parent) {
+        version = std::max(version, above->ancestryStamp);
+    }
+    return version;
+}
+
+bool Scenes::AncestryChangedSince(const Node& node, uint64_t version) const {
+    if (wholeTreeVersion > version) {
+        return true;
+    }
+    for (const Node* at = &node; at != nullptr; at = at->parent) {
+        if (at->ancestryStamp > version) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Scenes::NoteTreeChange() {
     ++treeVersion;
+    wholeTreeVersion = treeVersion;
     ++persistentOrder.version;
     ++sceneOrder.version;
 }
@@ -252,19 +342,44 @@ void Scenes::Remake(Order& order, Node& root) {
     if (std::exchange(order.versionMade, order.version) == order.version) {
         return;
     }
+    // One walk, in the tree's order, puts each component only on the lists of what it overrides:
+    // most override nothing, and the persistent nodes are remade at every sound.
     for (std::vector<Component*>& ofCallback : order.ofCallback) {
         ofCallback.clear();
     }
-    // One walk, in the tree's order, puts each component only on the lists of what it overrides:
-    // most override nothing, and the persistent nodes are remade at every sound.
-    root.Walk(Search::All, [&](Node& node) {
-        for (const auto& component : node.components) {
-            for (unsigned bits = component->repeated; bits != 0; bits &= bits - 1) {
-                order.ofCallback[std::countr_zero(bits)].push_back(component.get());
+    AddCallbacks(root, order.ofCallback);
+    for (const auto& child : root.children) {
+        // A node made where a destroyed one was has another id.
+        Part& part = order.parts[child.get()];
+        if (part.node != child->Id() || TreeVersionAt(*child) > part.madeAt) {
+            part.node = child->Id();
+            part.madeAt = treeVersion;
+            for (std::vector<Component*>& ofCallback : part.ofCallback) {
+                ofCallback.clear();
             }
+            child->Walk(Search::All, [&](Node& node) {
+                AddCallbacks(node, part.ofCallback);
+                return false;
+            });
         }
-        return false;
-    });
+        for (size_t bit = 0; bit < order.ofCallback.size(); ++bit) {
+            order.ofCallback[bit].insert(order.ofCallback[bit].end(), part.ofCallback[bit].begin(),
+                                         part.ofCallback[bit].end());
+        }
+    }
+    if (order.parts.size() > root.children.size()) {
+        std::erase_if(order.parts, [&](const auto& entry) {
+            return !entry.second.node.IsAlive() || entry.first->parent != &root;
+        });
+    }
+}
+
+void Scenes::AddCallbacks(const Node& node, CallLists& lists) {
+    for (const auto& component : node.components) {
+        for (unsigned bits = component->repeated; bits != 0; bits &= bits - 1) {
+            lists[std::countr_zero(bits)].push_back(component.get());
+        }
+    }
 }
 
 void Scenes::DestroyDoomed() {

@@ -4,10 +4,12 @@
 #include <map>
 #include <memory>
 #include <typeindex>
+#include <unordered_map>
 
 #include "engine/core/event.h"
 #include "engine/core/services.h"
 #include "engine/scene/node.h"
+#include "engine/scene/type.h"
 
 namespace engine {
 
@@ -77,10 +79,20 @@ public:
         };
         std::vector<Ref<T>> found;
         for (Component* component : ActiveOfKind(typeid(T), isKind)) {
-            found.push_back(Ref<Component>(*component).As<T>());
+            // Each is known to be a T, so the cast need not search the class hierarchy again
+            // where the language lets it go straight down.
+            if constexpr (requires { static_cast<T*>(component); }) {
+                found.emplace_back(static_cast<T*>(component));
+            } else {
+                found.push_back(Ref<Component>(*component).As<T>());
+            }
         }
         return found;
     }
+
+    /// The first active component that data which names `named` means, in the order of a walk;
+    /// nullptr when there is none.
+    Component* FindNamed(const ComponentClass& named);
 
     /// As Node::Walk, over the persistent nodes and then the scene's.
     template <typename Visit>
@@ -94,6 +106,13 @@ public:
 
     /// Differs from an earlier reading whenever nodes or components were added, moved or removed.
     uint64_t TreeVersion() const { return treeVersion; }
+    /// The same for what `node` and the nodes below it can see: a change to the tree at or below
+    /// it, or to what lies above it. A sound made among the persistent nodes leaves a panel's
+    /// version as it is.
+    uint64_t TreeVersionAt(const Node& node) const;
+    /// Whether `node`, or a node above it, has been moved or had its components changed since
+    /// TreeVersion() read `version`.
+    bool AncestryChangedSince(const Node& node, uint64_t version) const;
     /// Differs from an earlier reading whenever a node that was built may have gained or lost a
     /// component or an ancestor. Nodes made below others, and nodes destroyed, change nothing
     /// above those that stay.
@@ -121,14 +140,18 @@ private:
     Node& SceneRoot() { return *scene; }
     Node& PersistentRoot() { return *persistent; }
     /// Nodes or components were added, moved or removed at `where`, or anywhere with none.
-    void NoteTreeChange(const Node& where);
+    void NoteTreeChange(Node& where);
     void NoteTreeChange();
     void NoteAncestryChange() { ++ancestryVersion; }
+    /// What lies above the nodes below `where` changed, after NoteTreeChange(where).
+    void NoteAncestryChange(Node& where);
     /// `top` and what lies below it were switched on or off, reordered, or taken out: what the
     /// searches keep of them goes, and the rest stays.
     void NoteSearchChange(Node& top);
     void NoteSearchChange(Component& component);
-    void NoteTagChange() { tagsAreStale = true; }
+    /// A node's tag went from `before` to `after`.
+    void NoteTagChange(std::string_view before, std::string_view after);
+    void ForgetTag(std::string_view tag);
     void ForgetSearches();
     void QueueStart(Component& component) { unstarted.emplace_back(component); }
     void DestroyAt(Node& node, float delay);
@@ -138,6 +161,10 @@ private:
 
     /// The components of a kind that a walk over the active nodes comes to, in its order.
     const std::vector<Component*>& ActiveOfKind(std::type_index kind, bool (*isKind)(Component&));
+    /// What `isKind` says of a component, remembered for each class of component: a search made
+    /// anew judges every component in the scene, and a change every kind that is kept, and the
+    /// cast that judges a base class costs many times more than a look-up.
+    bool IsOfKind(bool (*isKind)(Component&), Component& component);
     /// The same for the nodes with that tag.
     const std::vector<Node*>& ActiveTagged(std::string_view tag);
 
@@ -163,17 +190,30 @@ private:
     };
 
     uint64_t treeVersion = 1;
+    /// The version of the last change that may have touched every node.
+    uint64_t wholeTreeVersion = 1;
     uint64_t ancestryVersion = 1;
     /// For each of the repeated callbacks, the components that need it, of the persistent nodes
     /// or of the scene's. A sound's player among the persistent nodes leaves the scene's as they
     /// are, which take a walk over many more nodes to make.
+    using CallLists = std::array<std::vector<Component*>, 3>;
+    /// What a walk below one top-level node found, which serves until a change at or below it.
+    struct Part {
+        ObjectId node;
+        uint64_t madeAt = 0;
+        CallLists ofCallback;
+    };
     struct Order {
         uint64_t version = 1;
         uint64_t versionMade = 0;
-        std::array<std::vector<Component*>, 3> ofCallback;
+        CallLists ofCallback;
+        // A shake's carrier made at the top level, or a brick moved, leaves the rest of the
+        // scene's parts as they were.
+        std::unordered_map<const Node*, Part> parts;
     };
 
-    static void Remake(Order& order, Node& root);
+    void Remake(Order& order, Node& root);
+    static void AddCallbacks(const Node& node, CallLists& lists);
 
     Order persistentOrder;
     Order sceneOrder;
@@ -181,7 +221,18 @@ private:
     // searched. A change drops only what it touches: a node made for a puff of dust or a sound
     // leaves the camera's tag and every kind but its own where they are.
     std::map<std::type_index, Kind> kinds;
-    bool tagsAreStale = true;
+    struct Judgement {
+        bool (*isKind)(Component&);
+        const std::type_info* componentClass;
+        bool operator==(const Judgement&) const = default;
+    };
+    struct HashJudgement {
+        size_t operator()(const Judgement& judgement) const;
+    };
+    std::unordered_map<Judgement, bool, HashJudgement> judged;
+    // The same for tags. Until a change drops one, a walk has filled in every tag there is, and
+    // one that is not here has no node; after it, a tag that is missing takes a walk of its own.
+    bool tagsAreComplete = false;
     std::map<std::string, std::vector<Node*>, std::less<>> tags;
     std::vector<Ref<Component>> unstarted;
     std::vector<Doomed> doomedNodes;

@@ -18,13 +18,15 @@ Component* FindOn(const Node& node, const Type& type) {
     return nullptr;
 }
 
-Component* FindInScenes(const Type& type) {
-    Component* found = nullptr;
-    for (const Search search : {Search::Active, Search::All}) {
-        if (The<Scenes>().Walk(search, [&](Node& node) { return (found = FindOn(node, type)); })) {
-            break;
-        }
+/// The scene keeps a list of the active ones, since a binding may be called in every frame.
+Component* FindInScenes(const ComponentClass& named) {
+    Scenes& scenes = The<Scenes>();
+    if (Component* active = scenes.FindNamed(named)) {
+        return active;
     }
+    Component* found = nullptr;
+    const Type& type = named.type();
+    scenes.Walk(Search::All, [&](Node& node) { return (found = FindOn(node, type)); });
     return found;
 }
 
@@ -75,15 +77,15 @@ Target::Target(std::string_view text, const Data& source, const ReadContext& con
         source.Fail(fmt::format("\"{}\" has no {}", node->Path(), type.Name()));
     } else {
         member = FindMember(type, nullptr, memberName, source, arity).member;
-        soughtType = &type;
+        soughtClass = componentClass;
     }
 }
 
 BoundMember Target::Resolve() const {
-    if (soughtType == nullptr) {
+    if (soughtClass == nullptr) {
         return owner ? BoundMember{member, object} : BoundMember{};
     }
-    Component* component = FindInScenes(*soughtType);
+    Component* component = FindInScenes(*soughtClass);
     return component
                ? component->GetType().Find(component->Described(), member->name, member->arity)
                : BoundMember{};

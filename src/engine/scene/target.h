@@ -31,7 +31,7 @@ private:
     void* object = nullptr;
     const Member* member = nullptr;
     /// Set when the object is looked for at every use.
-    const Type* soughtType = nullptr;
+    const ComponentClass* soughtClass = nullptr;
 };
 
 }  // namespace engine

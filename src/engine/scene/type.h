@@ -123,6 +123,10 @@ struct ComponentClass {
     const std::type_info* cppType;
     const Type& (*type)();
     Component* (*make)();
+    /// Whether data that names this class means a component: one of it, or of a class that
+    /// names it as its base; and the scene's key for the search of those.
+    bool (*isNamed)(Component&);
+    const std::type_info* namedKey;
 
     /// Use REGISTER_COMPONENT. Two classes of one name stop the program at its start.
     static bool Register(std::string_view name, ComponentClass added);

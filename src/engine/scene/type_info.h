@@ -144,12 +144,22 @@ Component* MakeComponent() {
     }
 }
 
+template <typename T>
+bool IsNamedBy(Component& component) {
+    return component.GetType().IsA(TypeOf<T>());
+}
+
+/// Keys the scene's search of what IsNamedBy<T> holds for, apart from that of the class T.
+template <typename T>
+struct NamedBy {};
+
 }  // namespace engine
 
 /// Lets data name the component class T as `name`. For a class whose own name is taken.
 #define REGISTER_COMPONENT_AS(T, name)                                                     \
     [[maybe_unused]] static const bool registered##T = ::engine::ComponentClass::Register( \
-        name, {&typeid(T), &::engine::TypeOf<T>, &::engine::MakeComponent<T>})
+        name, {&typeid(T), &::engine::TypeOf<T>, &::engine::MakeComponent<T>,              \
+               &::engine::IsNamedBy<T>, &typeid(::engine::NamedBy<T>)})
 
 /// Lets data name the component class T. Write it in the class's source file.
 #define REGISTER_COMPONENT(T) REGISTER_COMPONENT_AS(T, #T)

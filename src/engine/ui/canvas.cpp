@@ -174,8 +174,9 @@ void Canvas::Fit() {
     if (mode != CanvasMode::World) {
         FillView();
     }
-    // A node that was given another parent has not heard of it.
-    if (const uint64_t tree = The<Scenes>().TreeVersion();
+    // A node that was given another parent has not heard of it. Changes elsewhere in the tree
+    // touch nothing here.
+    if (const uint64_t tree = The<Scenes>().TreeVersionAt(GetNode());
         std::exchange(laidOutTree, tree) != tree) {
         rectangle->LayOut();
     }

@@ -49,13 +49,21 @@ float Text::PreferredWidth() const {
     TextBlock block = Block();
     block.minSize = 0;
     block.wrap = false;
-    return TextLayout::Of(block).size.x;
+    return Measure(std::move(block), unwrapped).x;
 }
 
 float Text::PreferredHeight() const {
     TextBlock block = Block();
     block.minSize = 0;
-    return TextLayout::Of(block).size.y;
+    return Measure(std::move(block), atFullSize).y;
+}
+
+Vec2 Text::Measure(TextBlock block, Measured& memory) {
+    if (block != memory.block) {
+        memory.size = TextLayout::Of(block).size;
+        memory.block = std::move(block);
+    }
+    return memory.size;
 }
 
 bool Text::Overflows() const {

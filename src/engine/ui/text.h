@@ -72,13 +72,24 @@ public:
     float Scroll = 0;
 
 private:
+    /// A size that a layout gave, kept with what was laid out: a layout costs more than the rest of
+    /// a frame's work, and a caption asks for its width again and again.
+    struct Measured {
+        std::optional<TextBlock> block;
+        Vec2 size{0};
+    };
+
     TextBlock Block() const;
+    /// The size of `block` laid out, from `memory` when that holds the same block.
+    static Vec2 Measure(TextBlock block, Measured& memory);
     void ApplyEffects(std::vector<Vertex>& vertices);
 
     std::string text;
     mutable std::shared_ptr<Font> font;
     mutable std::optional<TextBlock> laidOut;
     mutable TextLayout layout;
+    mutable Measured unwrapped;
+    mutable Measured atFullSize;
 };
 
 }  // namespace engine

@@ -170,6 +170,9 @@ TEST_F(Bodies, AColliderBelongsToTheBodyOfWhateverNodeItIsBelowNow) {
     app.Get<RigidBody>("Holder")->Destroy();
     app.Step();
     EXPECT_FALSE(block->Body());
+    app.NodeAt("Block")->AddComponent<RigidBody>().GravityScale = 0;
+    app.Step();
+    EXPECT_EQ(block->Body(), app.Get<RigidBody>("Block"));
 }
 
 TEST_F(Bodies, ANodeMadeWhereADestroyedOneWasHasNoneOfItsBody) {

@@ -30,6 +30,18 @@ std::string Names(const Found& found) {
     return list;
 }
 
+/// Steps a frame, and gives the names of the nodes whose probes were called in it, in order.
+std::string FrameCalls(support::TestApp& app) {
+    app.Step();
+    std::string list;
+    for (const std::string& call : TakeCalls()) {
+        if (call.ends_with(".Frame")) {
+            list += call.substr(0, call.find('.'));
+        }
+    }
+    return list;
+}
+
 TEST(Lifecycle, CallbacksComeInSceneOrderAndASleepingNodeIsCreatedWhenItWakes) {
     support::TestApp app;
     app.LoadScene(R"(
@@ -54,16 +66,7 @@ TEST(Lifecycle, CallbacksComeInSceneOrderAndASleepingNodeIsCreatedWhenItWakes) {
 TEST(Lifecycle, ComponentsMadeOrMovedAmongThePersistentNodesAreCalledOnceInOrder) {
     support::TestApp app;
     app.LoadScene("[{name: A, Probe: }, {name: B, Probe: }]");
-    const auto frames = [&] {
-        app.Step();
-        std::string list;
-        for (const std::string& call : TakeCalls()) {
-            if (call.ends_with(".Frame")) {
-                list += call.substr(0, call.find('.'));
-            }
-        }
-        return list;
-    };
+    const auto frames = [&] { return FrameCalls(app); };
     EXPECT_EQ(frames(), "AB");
     Node& keep = The<Scenes>().CreateNode("P");
     keep.AddComponent<Probe>();
@@ -80,6 +83,31 @@ TEST(Lifecycle, ComponentsMadeOrMovedAmongThePersistentNodesAreCalledOnceInOrder
     app.NodeAt("A")->GetComponent<Probe>()->Destroy();
     frames();
     EXPECT_EQ(frames(), "PB");
+}
+
+// What a walk found below each top-level node is kept until a change at or below it.
+TEST(Lifecycle, FrameCallbacksFollowChangesDeepInTheSceneBesideNodesThatStay) {
+    support::TestApp app;
+    app.LoadScene(R"(
+- {name: A, Probe: , children: [{name: D, Probe: }]}
+- {name: B, Probe: , children: [{name: E}]}
+- {name: C, Probe: })");
+    const auto frames = [&] { return FrameCalls(app); };
+    EXPECT_EQ(frames(), "ADBC");
+    app.NodeAt("E")->AddComponent<Probe>();
+    EXPECT_EQ(frames(), "ADBEC");
+    app.NodeAt("D")->SetParent(app.NodeAt("C"));
+    EXPECT_EQ(frames(), "ABECD");
+    app.NodeAt("C")->SetSiblingIndex(0);
+    EXPECT_EQ(frames(), "CDABE");
+
+    // Freed at the frame's end, a node's memory is likely to go to the next one made.
+    app.NodeAt("A")->Destroy();
+    frames();
+    Node& made = The<Scenes>().CreateNode("F");
+    EXPECT_EQ(frames(), "CDBE");
+    made.AddComponent<Probe>();
+    EXPECT_EQ(frames(), "CDBEF");
 }
 
 TEST(Lifecycle, DestroyWaitsForTheFramesEndAndAReferenceNeverComesBack) {
@@ -256,6 +284,70 @@ TEST(Lifecycle, SearchesSeeMovesRemovalsAndCopiesBesideKindsThatStay) {
     EXPECT_EQ(lamps(), "A Bulb Many");
     crowd.SetActive(false);
     check("A Bulb", "Bulb", "B");
+}
+
+/// An interface that some probes take on, for searches by a class that no component's is.
+class Dimmable {
+public:
+    virtual ~Dimmable() = default;
+};
+
+class DimmableProbe final : public Probe, public Dimmable {};
+
+// A class is judged once for each kind, and that judgement then serves all its components.
+TEST(Lifecycle, SearchesByABaseClassOrAnInterfaceTellTheClassesApart) {
+    support::TestApp app;
+    app.LoadScene("[{name: A, Probe: }, {name: B}]");
+    Scenes& scenes = The<Scenes>();
+    const auto dimmables = [&] {
+        std::string list;
+        for (const Ref<Dimmable>& each : scenes.FindComponents<Dimmable>()) {
+            list += dynamic_cast<Component&>(*each).GetNode().Name();
+        }
+        return list;
+    };
+    EXPECT_EQ(dimmables(), "");
+    app.NodeAt("B")->AddComponent<DimmableProbe>();
+    EXPECT_EQ(Names(scenes.FindComponents<Probe>()), "A B");
+    EXPECT_EQ(dimmables(), "B");
+
+    app.NodeAt("A")->AddComponent<DimmableProbe>();
+    app.NodeAt("B")->GetComponent<DimmableProbe>()->Destroy();
+    app.Step();
+    EXPECT_EQ(Names(scenes.FindComponents<Probe>()), "A A");
+    EXPECT_EQ(Names(scenes.FindComponents<DimmableProbe>()), "A");
+    EXPECT_EQ(dimmables(), "A");
+    TakeCalls();
+}
+
+// Each tag is dropped on its own, so a change to one must leave the others, and the tags that no
+// node has yet, as they are.
+TEST(Lifecycle, TagSearchesSeeRetagsMovesAndNewTagsBesideTagsThatStay) {
+    support::TestApp app;
+    app.LoadScene(R"(
+- {name: A, tag: Lamp}
+- {name: B, tag: Bulb}
+- {name: Shelf, active: false, children: [{name: C, tag: Lamp}]})");
+    Scenes& scenes = The<Scenes>();
+    const auto tagged = [&](std::string_view tag) { return Names(scenes.FindAllByTag(tag)); };
+    EXPECT_EQ(tagged("Lamp"), "A");
+    EXPECT_EQ(tagged("Bulb"), "B");
+    EXPECT_EQ(scenes.FindByTag("Fan"), nullptr);
+
+    app.NodeAt("B")->SetTag("Lamp");
+    EXPECT_EQ(tagged("Bulb"), "");
+    EXPECT_EQ(tagged("Lamp"), "A B");
+    app.NodeAt("Shelf")->SetActive(true);
+    scenes.CreateNode("F").SetTag("Fan");
+    EXPECT_EQ(tagged("Fan"), "F");
+    EXPECT_EQ(tagged("Lamp"), "A B C");
+
+    app.NodeAt("A")->SetSiblingIndex(2);
+    EXPECT_EQ(tagged("Lamp"), "B C A");
+    app.NodeAt("B")->Destroy();
+    app.Step();
+    EXPECT_EQ(tagged("Lamp"), "C A");
+    EXPECT_EQ(tagged("Fan"), "F");
 }
 
 TEST(Transform, ComposesThroughAMirroredParent) {

@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/scene/type_info.h"
+#include "engine/ui/button.h"
 #include "support/engine/test_app.h"
 
 namespace engine {
@@ -79,6 +80,28 @@ TEST(SceneFile, BindingsRunInOrderPastOneThatThrowsOrHasLostItsTarget) {
     EXPECT_EQ(app.Get<Probe>("B")->sum, 2.5f);
     EXPECT_EQ(app.Get<Probe>("B")->mood, Probe::Mood::Wild);
     EXPECT_EQ(app.NodeAt("B")->Position(), Vec2(4, 5));
+}
+
+// The scene keeps the list that it looks in, so switching nodes on and off must reach it.
+TEST(SceneFile, ABindingWithoutAPathCallsTheScenesFirstSuchComponentAtEachCall) {
+    support::TestApp app;
+    app.LoadScene(R"(
+- {name: Press, Button: {OnClick: [Probe.Note hi]}}
+- {name: Off, active: false, Probe: }
+- {name: A, Probe: }
+- {name: B, Probe: })");
+    const auto press = [&] {
+        TakeCalls();
+        app.Get<Button>("Press")->OnClick.Invoke();
+        return TakeCalls();
+    };
+    EXPECT_THAT(press(), ElementsAre("A.hi"));
+    app.NodeAt("A")->SetActive(false);
+    EXPECT_THAT(press(), ElementsAre("B.hi"));
+    app.NodeAt("B")->SetActive(false);
+    EXPECT_THAT(press(), ElementsAre("Off.hi"));
+    app.NodeAt("A")->SetActive(true);
+    EXPECT_THAT(press(), ElementsAre("A.hi"));
 }
 
 TEST(SceneFile, AWrongFileGivesOneErrorWithLineAndNameAndTheRunningSceneStays) {

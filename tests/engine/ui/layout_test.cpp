@@ -1,3 +1,4 @@
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rectangle.h"
 #include "ui_test.h"
@@ -59,6 +60,28 @@ TEST_F(LayoutTest, CanvasFollowsTheScreenAndItsReference) {
     canvas->Scaling = CanvasScaling::Fit;
     app.Step();
     EXPECT_THAT(canvas->Size(), IsAt(800, 800));
+}
+
+// A canvas lays its rectangles out again only for a change that it can see, but it sees each.
+TEST_F(LayoutTest, NodesMovedInOrBeneathANewRectangleAreLaidOutAtTheNextFrame) {
+    Load(R"(
+  - {name: Panel, Rectangle: {Anchor: top-right, Size: 100}, children: [{name: Holder}]}
+- {name: Loose, Rectangle: {Anchor: bottom-left, Size: 10}}
+- {name: Board, Rectangle: {Size: [300, 200]}}
+- name: Frame
+  children:
+    - {name: Inner, Canvas: {Mode: World}, Rectangle: {Anchor: bottom-left, Size: 10}})");
+    const Ref<Node> loose = app.NodeAt("Loose");
+    loose->SetParent(app.NodeAt("Holder"));
+    app.Step();
+    EXPECT_THAT(loose->Position(), IsAt(1180, 620));
+
+    // A canvas of its own that is carried beneath another rectangle is placed in that one.
+    const Ref<Node> inner = app.NodeAt("Inner");
+    const Vec2 before = inner->Position();
+    app.NodeAt("Frame")->SetParent(app.NodeAt("Board"));
+    app.Step();
+    EXPECT_THAT(inner->Position(), IsAt(before.x - 150, before.y - 100));
 }
 
 }  // namespace

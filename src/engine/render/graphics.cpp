@@ -99,12 +99,13 @@ std::size_t Graphics::TextureBytes() const {
 void Graphics::OnPhase(Phase phase) {
     if (phase == Phase::PlatformEvents && output == Output::Window) {
         context->link->Update();
-    } else if (phase == Phase::Draw && output == Output::Window) {
-        DrawIntoWindow();
-        GiveFreedPagesBack(The<Time>().RealNow(), lastPagesGivenBack);
-    } else if (phase == Phase::Draw && output == Output::Offscreen) {
-        DrawIntoTexture();
-        context->device.Finish();
+    } else if (phase == Phase::Draw && output != Output::None) {
+        if (output == Output::Window) {
+            DrawIntoWindow();
+        } else {
+            DrawIntoTexture();
+            context->device.Finish();
+        }
         GiveFreedPagesBack(The<Time>().RealNow(), lastPagesGivenBack);
     }
 }

@@ -107,14 +107,7 @@ const std::vector<Component*>& Scenes::ActiveOfKind(std::type_index kind,
                                                     bool (*isKind)(Component&)) {
     const auto [entry, isNew] = kinds.try_emplace(kind, Kind{isKind, {}});
     if (isNew) {
-        Walk(Search::Active, [&](Node& node) {
-            for (int i = 0; i < node.ComponentCount(); ++i) {
-                if (IsOfKind(isKind, node.ComponentAt(i))) {
-                    entry->second.found.push_back(&node.ComponentAt(i));
-                }
-            }
-            return false;
-        });
+        Find(entry->second, false);
     }
     return entry->second.found;
 }
@@ -124,17 +117,23 @@ Component* Scenes::FindNamed(const ComponentClass& named) {
     // are among the persistent nodes, which come first. A change drops it as it would a list.
     const auto [entry, isNew] = kinds.try_emplace(*named.namedKey, Kind{named.isNamed, {}});
     if (isNew) {
-        Walk(Search::Active, [&](Node& node) {
-            for (int i = 0; i < node.ComponentCount(); ++i) {
-                if (IsOfKind(named.isNamed, node.ComponentAt(i))) {
-                    entry->second.found.push_back(&node.ComponentAt(i));
+        Find(entry->second, true);
+    }
+    return entry->second.found.empty() ? nullptr : entry->second.found.front();
+}
+
+void Scenes::Find(Kind& kind, bool onlyTheFirst) {
+    Walk(Search::Active, [&](Node& node) {
+        for (int i = 0; i < node.ComponentCount(); ++i) {
+            if (IsOfKind(kind.isKind, node.ComponentAt(i))) {
+                kind.found.push_back(&node.ComponentAt(i));
+                if (onlyTheFirst) {
                     return true;
                 }
             }
-            return false;
-        });
-    }
-    return entry->second.found.empty() ? nullptr : entry->second.found.front();
+        }
+        return false;
+    });
 }
 
 void Scenes::NoteSearchChange(Node& top) {

@@ -189,6 +189,9 @@ private:
         std::vector<Component*> found;
     };
 
+    /// Fills `found` with the active components of its kind, in scene order.
+    void Find(Kind& kind, bool onlyTheFirst);
+
     uint64_t treeVersion = 1;
     /// The version of the last change that may have touched every node.
     uint64_t wholeTreeVersion = 1;

@@ -84,6 +84,10 @@ const Group scenes("scenes", [] {
         PrintRow(name, exists(walkthrough) ? fmt::format("include \"{}\"", walkthrough.string())
                                            : fmt::format("start {}\nwait 5", name));
     }
+    // A player goes through them all in one process, where what one scene leaves behind adds to
+    // what the next one holds.
+    const fs::path wholeGame = support::SourceFolder() / "tests/walkthroughs/whole-game.replay";
+    PrintRow("the whole game", fmt::format("include \"{}\"", wholeGame.string()));
 });
 
 }  // namespace

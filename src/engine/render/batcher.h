@@ -80,6 +80,9 @@ public:
 
     /// Forgets what was collected and starts on another view.
     void Begin(const View& view);
+    /// Forgets what was collected, once it is drawn, so that the textures and materials that it
+    /// was painted with need not outlive whatever else held them.
+    void Forget() { Begin(view); }
     const View& CurrentView() const { return view; }
     /// How many of the view's pixels one unit along x and along y of a local space covers.
     Vec2 PixelsPerUnit(const Affine& toWorld) const;

@@ -55,11 +55,25 @@ bool ScenePainter::DrawFrame(const gl::Target& screen, bool keepsLastFrame) {
         damage.Forget();
     damagedScreen = screen.texture;
     wasLastOnTheWindow = !screen.texture;
-    if (keepsLastFrame && CanDrawOnlyChanges(cameras))
-        return DrawChanges(cameras, screen);
-    damage.Forget();
-    DrawEverything(cameras, screen);
-    return true;
+    bool isChanged = true;
+    if (keepsLastFrame && CanDrawOnlyChanges(cameras)) {
+        isChanged = DrawChanges(cameras, screen);
+    } else {
+        damage.Forget();
+        DrawEverything(cameras, screen);
+    }
+    ForgetWhatWasCollected();
+    return isChanged;
+}
+
+void ScenePainter::ForgetWhatWasCollected() {
+    // A scene that ends lets go of what it drew with before the next one is drawn.
+    for (Batcher* batcher : {&maskBatcher, &wholeBatcher, &overlayBatcher})
+        batcher->Forget();
+    for (std::vector<Batcher>* list : {&worlds, &fields}) {
+        for (Batcher& batcher : *list)
+            batcher.Forget();
+    }
 }
 
 void ScenePainter::DrawEverything(const Cameras& cameras, const gl::Target& screen) {

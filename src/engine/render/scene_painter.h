@@ -40,6 +40,7 @@ private:
     using Cameras = std::vector<Ref<Camera>>;
 
     void DrawEverything(const Cameras& cameras, const gl::Target& screen);
+    void ForgetWhatWasCollected();
     bool CanDrawOnlyChanges(const Cameras& cameras) const;
     /// Returns whether anything changed.
     bool DrawChanges(const Cameras& cameras, const gl::Target& screen);

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/node_builder.h"
 #include "engine/scene/pending_scene.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/type.h"
 
@@ -234,11 +235,17 @@ void Scenes::OnPhase(Phase phase) {
         case Phase::LateFrame:
             CallAll(&Component::OnLateFrame, Component::Repeated::LateFrame);
             break;
-        case Phase::EndFrame:
+        case Phase::EndFrame: {
+            const uint64_t changesBefore = sceneChanges;
             DestroyDoomed();
             ChangeSceneIfReady();
             FreeMemory(buried);
+            // What only the scene that ended used goes with it, as the shaders of its materials,
+            // and with them all that the graphics driver compiled for them.
+            if (sceneChanges != changesBefore)
+                The<Resources>().ReleaseUnused();
             break;
+        }
         default:
             break;
     }

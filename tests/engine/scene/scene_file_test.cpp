@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/sprite.h"
 #include "engine/scene/node_path.h"
 #include "engine/scene/probe.h"
 #include "engine/scene/resources.h"
@@ -185,6 +186,22 @@ TEST(SceneFile, TemplatesHeldWithThoseTheyNameAreMadeWithoutReadingAFile) {
     EXPECT_EQ(LoadWithNamed("Prefab/Loop").size(), 1);
     EXPECT_THAT(LoadWithNamed("Prefab/Absent"), ElementsAre());
     EXPECT_THAT(app.log.TakeErrors(), ElementsAre());
+}
+
+TEST(SceneFile, AChangeOfSceneLetsGoOfWhatOnlyTheSceneThatEndedUsed) {
+    support::TestApp app;
+    app.LoadScene(R"(
+- SpriteRenderer: {Sprite: Sprite/Square}
+- SpriteRenderer: {Sprite: Sprite/Circle}
+)");
+    const std::weak_ptr<Sprite> square = The<Resources>().Load<Sprite>("Sprite/Square");
+    const std::weak_ptr<Sprite> circle = The<Resources>().Load<Sprite>("Sprite/Circle");
+    ASSERT_FALSE(square.expired());
+
+    app.LoadScene("[{SpriteRenderer: {Sprite: Sprite/Circle}}]");
+    EXPECT_TRUE(square.expired());
+    // What the next scene uses too is the same, and not read again.
+    EXPECT_EQ(circle.lock(), The<Resources>().Load<Sprite>("Sprite/Circle"));
 }
 
 }  // namespace

@@ -55,8 +55,11 @@ TEST_F(UiPictureTest, TextIsAsSharpOnAScaledCanvasAndOutlivesAFullAtlas) {
     for (char32_t character = U'一'; atlas.Page() == firstPage; ++character) {
         atlas.Find(Font::Default()->GlyphOf(character), 300, 0);
     }
+    EXPECT_GT(atlas.Page()->Height(), firstPage->Height());
     Show("- {Canvas: {ReferenceResolution: 25}, Text: {Text: 余a, FontSize: 15}}");
     EXPECT_TRUE(picture.EncodePng() == unscaled);
+    // The page grew for the scene that ended; the next one starts on a page of the first size.
+    EXPECT_EQ(atlas.Page()->Height(), firstPage->Height());
 }
 
 TEST_F(UiPictureTest, AScenesShownTextsKeepOnlyTheirFontFacesOpenAndDrawAsBefore) {

@@ -1,6 +1,7 @@
 #include "engine/render/text/glyph_atlas.h"
 
 #include "engine/render/text/font_face.h"
+#include "engine/scene/scenes.h"
 
 namespace engine {
 namespace {
@@ -14,6 +15,7 @@ GlyphAtlas::Entry GlyphAtlas::Find(const Glyph& glyph, float size, float shift) 
     if (glyph.face == nullptr) {
         return {};
     }
+    StartAgainInAnotherScene();
     const std::tuple key(glyph.face, glyph.index, size, shift);
     if (const auto known = entries.find(key); known != entries.end()) {
         return known->second;
@@ -27,6 +29,14 @@ GlyphAtlas::Entry GlyphAtlas::Find(const Glyph& glyph, float size, float shift) 
     const Vec2 lowerLeft(corner.x, side.y - corner.y - extent.y);
     return entries[key] = {{picture.offset, picture.offset + extent},
                            {lowerLeft / side, (lowerLeft + Vec2(extent)) / side}};
+}
+
+void GlyphAtlas::StartAgainInAnotherScene() {
+    const std::uint64_t scene = The<Scenes>().SceneChanges();
+    if (std::exchange(pageScene, scene) == scene)
+        return;
+    if (IVec2(page->Width(), page->Height()) != FirstPage)
+        StartPage(FirstPage);
 }
 
 void GlyphAtlas::StartPage(IVec2 size) {

@@ -30,6 +30,9 @@ private:
     /// tall, up to a square, and then by a larger square.
     static constexpr IVec2 FirstPage{1024, 256};
 
+    /// A page that grew for a scene that has ended goes, and the next scene's glyphs begin on a
+    /// page of the first size.
+    void StartAgainInAnotherScene();
     void StartPage(IVec2 size);
     /// The top left corner of a free place.
     IVec2 Reserve(IVec2 size);
@@ -38,6 +41,8 @@ private:
     std::shared_ptr<Texture> page;
     IVec2 next{0};
     int rowHeight = 0;
+    /// The count of scene changes when the page was last looked at.
+    std::uint64_t pageScene = 0;
 };
 
 }  // namespace engine

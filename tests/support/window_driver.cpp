@@ -56,6 +56,10 @@ bool WindowDriver::StartTheFirstLevel() {
     return RepeatUntilScene({"key", "Return"}, "Level1-1");
 }
 
+bool WindowDriver::GoToTheChapters() {
+    return RepeatUntilScene({"key", "Return"}, "ChooseLevel");
+}
+
 void WindowDriver::AgreeToTheTerms() const {
     // The title has come up once its scene is announced; the rest is for the eye.
     std::this_thread::sleep_for(2s);

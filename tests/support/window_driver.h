@@ -32,6 +32,8 @@ public:
     bool PassThePermissionScene();
     bool PassTheLoginCard();
     bool StartTheFirstLevel();
+    /// From the main menu, where the save has passed a chapter: to the chapter selection.
+    bool GoToTheChapters();
     /// Does what a window manager does when the close button is pressed.
     void AskToClose() const;
 

@@ -10,6 +10,7 @@
 #include <regex>
 #include <thread>
 
+#include "base/files.h"
 #include "bench/bench.h"
 #include "engine/core/application.h"
 #include "engine/core/asset_folders.h"
@@ -18,6 +19,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
+#include "shell/files/save_manager.h"
 #include "support/window_driver.h"
 
 namespace bench {
@@ -126,6 +128,41 @@ void MeasureLevel(bool isPlayed) {
     Report(fmt::format("{}: frames a second", what), frames.lastScene, "");
 }
 
+/// The final performance holds more than any chapter. A player reaches it in a process that
+/// has played the start-up scenes and the chapter selection, and it is walked into from there:
+/// from a save that has passed every chapter, down from the ledge where the figure stands and
+/// along the road to the gate, then through the scene's first two minutes, the chase included.
+void MeasureFinale() {
+    const support::DesktopOfItsOwn desktop(DesktopWidth, DesktopHeight);
+    shell::SaveFile save = shell::SaveFile::Default();
+    save.passedChapter = 9;
+    // The way past the login card signs in the first player that the local service makes.
+    shell::SaveManager files(base::DataFolder());
+    files.RefreshSavePath(files.SaveFolderOf("pelorin__10001"));
+    files.Save(save);
+    support::Process game({support::ProgramPath("emberline")});
+    support::WindowDriver player(game);
+    if (!player.PassThePermissionScene() || !player.PassTheLoginCard() ||
+        !player.GoToTheChapters()) {
+        throw std::runtime_error("the game did not reach its chapters:\n" + game.Output());
+    }
+    // The chapter selection shows the controls until they are confirmed.
+    std::this_thread::sleep_for(2s);
+    support::Xdotool({"key", "Return", "sleep", "1", "keydown", "Left", "sleep", "1.5", "keyup",
+                      "Left", "keydown", "Right"});
+    const bool isIn = game.AwaitOutput("Scene DNA", 60s);
+    if (isIn)
+        std::this_thread::sleep_for(120s);
+    support::Xdotool({"keyup", "Right"});
+    if (!isIn)
+        throw std::runtime_error("the game did not reach its finale:\n" + game.Output());
+    player.AskToClose();
+    if (game.Wait() != 0)
+        throw std::runtime_error("the game failed:\n" + game.Output());
+    Report("the final performance, after the chapter selection: peak", game.PeakMebibytes(),
+           "MiB", 150);
+}
+
 double ProcessorSeconds() {
     timespec time{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
@@ -169,6 +206,7 @@ const Group play("play, in a window", [] {
     MeasureStartUp();
     MeasureLevel(false);
     MeasureLevel(true);
+    MeasureFinale();
 });
 
 }  // namespace

@@ -159,8 +159,8 @@ void MeasureFinale() {
     player.AskToClose();
     if (game.Wait() != 0)
         throw std::runtime_error("the game failed:\n" + game.Output());
-    Report("the final performance, after the chapter selection: peak", game.PeakMebibytes(),
-           "MiB", 150);
+    Report("the final performance, after the chapter selection: peak", game.PeakMebibytes(), "MiB",
+           150);
 }
 
 double ProcessorSeconds() {

@@ -50,4 +50,10 @@ void AnimationClip::Show(double time) {
     }
 }
 
+void AnimationClip::NotePicturesNotDueAgain() const {
+    for (const KeyedProperty& property : properties) {
+        property.NotePicturesNotDueAgain();
+    }
+}
+
 }  // namespace engine

@@ -20,6 +20,8 @@ public:
     void Show(double time);
     /// See TimedEvents::CallNext.
     bool CallNextEvent(double time) { return events.CallNext(time, loops ? Length() : 0); }
+    /// See KeyedProperty::NotePicturesNotDueAgain.
+    void NotePicturesNotDueAgain() const;
 
 private:
     std::vector<KeyedProperty> properties;

@@ -132,9 +132,21 @@ void Animator::Animate() {
 }
 
 void Animator::Enter(size_t index) {
+    NoteStatesLeftBehind(state, index);
     state = index;
     stateTime = 0;
     isStateShown = false;
+}
+
+void Animator::NoteStatesLeftBehind(size_t from, size_t to) const {
+    if (!controller || clips.empty()) {
+        return;
+    }
+    for (size_t other = 0; other < clips.size(); ++other) {
+        if (controller->Reaches(from, other) && !controller->Reaches(to, other)) {
+            clips[other]->NotePicturesNotDueAgain();
+        }
+    }
 }
 
 void Animator::ShowState() {

@@ -58,6 +58,10 @@ private:
     void ReadController(const Data& nameOrContent);
     void BindClips();
     void Enter(size_t index);
+    /// The pictures of states that the transitions could reach from `from` and cannot from `to`
+    /// need not stay on the device: a monster that has become a person does not walk as a
+    /// monster again, unless something plays that state.
+    void NoteStatesLeftBehind(size_t from, size_t to) const;
     void ShowState();
     void TakeTransition();
 

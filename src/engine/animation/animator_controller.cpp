@@ -1,5 +1,7 @@
 #include "engine/animation/animator_controller.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -38,11 +40,33 @@ AnimatorController::AnimatorController(const Data& content) {
     if (const Data* list = content.Find("AnyState")) {
         fromAnyState = ReadTransitions(*list, allStates);
     }
+    FindWhatReachesWhat();
 }
 
 std::optional<size_t> AnimatorController::FindState(std::string_view name) const {
     const auto found = std::ranges::find(states, name, &State::name);
     return found != states.end() ? std::optional<size_t>(found - states.begin()) : std::nullopt;
+}
+
+void AnimatorController::FindWhatReachesWhat() {
+    const size_t count = states.size();
+    reaches.assign(count, std::vector<bool>(count, false));
+    for (size_t from = 0; from < count; ++from) {
+        std::vector<size_t> toVisit{from};
+        reaches[from][from] = true;
+        while (!toVisit.empty()) {
+            const size_t state = toVisit.back();
+            toVisit.pop_back();
+            const auto visit = [&](const Transition& transition) {
+                if (!reaches[from][transition.Destination()]) {
+                    reaches[from][transition.Destination()] = true;
+                    toVisit.push_back(transition.Destination());
+                }
+            };
+            std::ranges::for_each(states[state].transitions, visit);
+            std::ranges::for_each(fromAnyState, visit);
+        }
+    }
 }
 
 std::vector<Transition> AnimatorController::ReadTransitions(const Data& list,

@@ -26,14 +26,19 @@ public:
     std::optional<size_t> FindState(std::string_view name) const;
     /// Looked at before a state's own.
     const std::vector<Transition>& FromAnyState() const { return fromAnyState; }
+    /// Whether the transitions lead from the state `from` to `to`, in any number of steps; a
+    /// state reaches itself. Play, Restart and a node's deactivation go where they like.
+    bool Reaches(size_t from, size_t to) const { return reaches[from][to]; }
 
 private:
     std::vector<Transition> ReadTransitions(const Data& list, const Data& allStates) const;
     State ReadState(const Data& entry, const Data& allStates) const;
+    void FindWhatReachesWhat();
 
     AnimatorParameters parameters;
     std::vector<State> states;
     std::vector<Transition> fromAnyState;
+    std::vector<std::vector<bool>> reaches;
 };
 
 }  // namespace engine

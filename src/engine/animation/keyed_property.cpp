@@ -3,6 +3,7 @@
 #include "engine/animation/material_member.h"
 #include "engine/animation/moment.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/scene/value.h"
 
@@ -24,6 +25,11 @@ KeyedProperty::KeyedProperty(const Data& entry, const ReadContext& context)
     for (const KeyFrames::Key& key : frames.keys) {
         if (const std::optional<Vec4> read = member.ReadNumbers(key.value)) {
             numbers.push_back(*read);
+        } else if (member.ValueType() == typeid(std::shared_ptr<Sprite>)) {
+            // Loaded now, rather than when it is due, and held while the key is.
+            if (auto sprite = Read<std::shared_ptr<Sprite>>(key.value, context)) {
+                sprites.push_back(std::move(sprite));
+            }
         } else {
             // Checks the value, and loads a picture now rather than when it is due.
             member.Apply(nullptr, {&key.value, 1}, context);
@@ -52,6 +58,14 @@ void KeyedProperty::Show(float time, float weight) {
                                  weight < 1 ? Lerp(numbersAtBegin, keyed, weight) : keyed);
     } else if (std::exchange(reachedWhenShown, reached) != reached && reached > 0) {
         bound.member->Apply(bound.object, {&frames.keys[reached - 1].value, 1}, context);
+    }
+}
+
+void KeyedProperty::NotePicturesNotDueAgain() const {
+    for (const std::shared_ptr<Sprite>& sprite : sprites) {
+        if (sprite->texture) {
+            sprite->texture->NoteNotDueAgain();
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 namespace engine {
 
 class Renderer;
+class Sprite;
 
 /// KeyFrames bound to a member in the scene. Fractions, vectors and colours are blended; any other
 /// value is set when its key is reached.
@@ -19,6 +20,9 @@ public:
     void Begin();
     /// A `weight` below 1 keeps that much nearer to the value noted by Begin.
     void Show(float time, float weight);
+    /// Tells the pictures of its keys that they are not due again soon, so that the device may
+    /// let them go as soon as they are unseen for a moment.
+    void NotePicturesNotDueAgain() const;
 
 private:
     bool BindToMaterial(const Data& entry);
@@ -35,6 +39,8 @@ private:
     std::vector<Vec4> numbers;
     Vec4 numbersAtBegin{0};
     size_t reachedWhenShown = 0;
+    /// The sprites that its keys show, as a flip-book's.
+    std::vector<std::shared_ptr<Sprite>> sprites;
 };
 
 }  // namespace engine

@@ -90,6 +90,9 @@ public:
     /// come back since is kept longer the next time.
     void NoteLeftTheDevice() const { hasLeftTheDevice = true; }
     bool HasLeftTheDevice() const { return hasLeftTheDevice; }
+    /// For what shows it, as an animator whose state can no longer come back: it is not due
+    /// again soon, so the device need not keep it longer for having come back before.
+    void NoteNotDueAgain() const { hasLeftTheDevice = false; }
 
     Filter filter = Filter::Linear;
     bool repeats = false;

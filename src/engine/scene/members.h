@@ -81,6 +81,7 @@ public:
     }
 
     std::string Signature() const override { return ValueWords<V>(); }
+    const std::type_info& ValueType() const override { return typeid(V); }
     bool CanRead() const override { return CanGet; }
 
     bool PrintsStoredValue() const override {

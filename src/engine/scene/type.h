@@ -59,6 +59,8 @@ public:
     virtual std::optional<Vec4> ReadNumbers(const Data&) const { return std::nullopt; }
     /// What the value or the arguments are, in words, for the reference of components.
     virtual std::string Signature() const { return {}; }
+    /// The type in C++ of a field's or property's value; void for an operation.
+    virtual const std::type_info& ValueType() const { return typeid(void); }
     virtual bool IsOperation() const { return false; }
     virtual bool CanRead() const { return false; }
     /// Whether Print reads a plain stored value, and so gives a fresh object's default without

@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/resources.h"
 #include "picture.h"
@@ -349,6 +350,46 @@ TEST_F(Sprites, FromAFileLeaveTheDeviceAfterAWhileUnseenAndComeBackWhole) {
     EXPECT_EQ(At(1.5f, 0), Blue);
     EXPECT_EQ(unseenFor(170), shown) << "what came back stays longer";
     EXPECT_EQ(unseenFor(190), shown - 40 * 40 * 4);
+}
+
+TEST_F(Sprites, OfAnAnimatorsStateThatCannotComeBackLeaveTheDeviceSoon) {
+    for (const char* name : {"Step_0", "Step_1"}) {
+        app.WriteAsset(fmt::format("Sprite/{}.png", name), Bitmap(40, 40, Red).EncodePng());
+        app.WriteAsset(fmt::format("Sprite/{}.svg", name), R"(<svg viewBox="0 0 400 400"/>)");
+    }
+    app.WriteAsset("Animation/Walker.yaml", R"(
+Parameters: {IsResting: false, Change: trigger}
+States:
+  Walk:
+    Keys: {SpriteRenderer.Sprite: {Frames: Sprite/Step_0..1, Rate: 1.5}}
+    Loop: true
+    Transitions:
+      - {To: Rest, When: IsResting}
+      - {To: Changed, When: Change}
+  Rest:
+    Keys: {SpriteRenderer.Sprite: Sprite/Square}
+    Transitions: {To: Walk, When: not IsResting}
+  Changed:
+    Keys: {SpriteRenderer.Sprite: Sprite/Square}
+)");
+    Show("- {name: Walker, Animator: {Controller: Animation/Walker}, SpriteRenderer: {Size: 4}}");
+    const auto walker = app.Get<Animator>("Walker");
+    const auto play = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            app.Step();
+            Shoot();
+        }
+        return The<Graphics>().TextureBytes();
+    };
+
+    // Each frame of the walk is shown for 40 frames, so both have left and come back by now.
+    const std::size_t walking = play(170);
+    walker->SetBool("IsResting", true);
+    EXPECT_EQ(play(35), walking) << "a rest that leads back to the walk keeps its frames";
+    walker->SetBool("IsResting", false);
+    play(5);
+    walker->SetTrigger("Change");
+    EXPECT_EQ(play(35), walking - 2 * 40 * 40 * 4) << "no transition leads back to the walk";
 }
 
 TEST_F(Sprites, MadeLaterFreeTheirPictureOnceUploadedAndMakeItAgainWhenAsked) {

@@ -167,8 +167,9 @@ void Device::BeginFrame() {
     // A picture that can be read again need not stay on the device while it is not drawn. One
     // that has not left before, as the frames of an animation that plays through, leaves after
     // half a second at 60 frames a second; one that has left and come back, as the frames of a
-    // running animation come round, is kept six times as long. Nor need a camera's picture that it
-    // draws anew each time, from clear, stay while the camera is off.
+    // running animation come round, is kept six times as long, until what shows it says that it is
+    // not due again. Nor need a camera's picture that it draws anew each time, from clear, stay
+    // while the camera is off.
     constexpr long BriefIdleFrames = 30;
     constexpr long IdleFrames = 180;
     textures.NextFrame([](const Texture& texture, const TextureObject& object, long idle) {

@@ -19,6 +19,13 @@ void ScrollingEffect::Describe(TypeInfo<ScrollingEffect>& type) {
 
 void ScrollingEffect::OnStart() {
     originPos = Camera::Main()->GetNode().Position().x;
+    // The shader reads the sliding pictures at their finest level alone, which their seam needs:
+    // smaller levels would be kept on the device for nothing.
+    for (const std::shared_ptr<Texture>& picture : {ForegroundNearTexture, ForegroundFarTexture}) {
+        if (picture) {
+            picture->filter = Texture::Filter::Linear;
+        }
+    }
 }
 
 std::shared_ptr<Material> ScrollingEffect::PreparePass() {

@@ -1,6 +1,9 @@
 #include "engine/animation/animation_clip.h"
 
+#include <algorithm>
+
 #include "engine/animation/moment.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 
@@ -50,10 +53,16 @@ void AnimationClip::Show(double time) {
     }
 }
 
-void AnimationClip::NotePicturesNotDueAgain() const {
+std::vector<std::shared_ptr<Texture>> AnimationClip::Pictures() const {
+    std::vector<std::shared_ptr<Texture>> pictures;
     for (const KeyedProperty& property : properties) {
-        property.NotePicturesNotDueAgain();
+        for (const std::shared_ptr<Sprite>& sprite : property.Sprites()) {
+            if (sprite->texture && std::ranges::find(pictures, sprite->texture) == pictures.end()) {
+                pictures.push_back(sprite->texture);
+            }
+        }
     }
+    return pictures;
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Texture;
+
 /// Keyed properties and events, bound to the nodes of a scene, and how far they have played.
 class AnimationClip {
 public:
@@ -20,8 +22,8 @@ public:
     void Show(double time);
     /// See TimedEvents::CallNext.
     bool CallNextEvent(double time) { return events.CallNext(time, loops ? Length() : 0); }
-    /// See KeyedProperty::NotePicturesNotDueAgain.
-    void NotePicturesNotDueAgain() const;
+    /// Those of the sprites that its keys show, each once.
+    std::vector<std::shared_ptr<Texture>> Pictures() const;
 
 private:
     std::vector<KeyedProperty> properties;

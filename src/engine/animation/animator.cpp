@@ -1,11 +1,14 @@
 #include "engine/animation/animator.h"
 
+#include <set>
+
 #include "base/log.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/moment.h"
 #include "engine/core/errors.h"
 #include "engine/core/time.h"
+#include "engine/render/texture.h"
 #include "engine/scene/type_info.h"
 
 namespace engine {
@@ -53,6 +56,8 @@ void Animator::Restart(std::string_view stateName) {
         return;
     }
     if (const std::optional<size_t> index = controller->FindState(stateName)) {
+        isPlayed.resize(controller->States().size());
+        isPlayed[*index] = true;
         Enter(*index);
     } else {
         base::LogError("{}: there is no state \"{}\"", Path(), stateName);
@@ -70,6 +75,7 @@ bool Animator::IsStateOver() const {
 void Animator::SetController(std::shared_ptr<AnimatorController> value) {
     controller = std::move(value);
     clips.clear();
+    isPlayed.clear();
     Enter(0);
     if (controller) {
         for (const auto& [name, declared] : controller->Parameters()) {
@@ -138,13 +144,39 @@ void Animator::Enter(size_t index) {
     isStateShown = false;
 }
 
+bool Animator::MayReach(size_t from, size_t other) const {
+    if (controller->Reaches(from, other)) {
+        return true;
+    }
+    for (size_t played = 0; played < isPlayed.size(); ++played) {
+        if (isPlayed[played] && controller->Reaches(played, other)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Animator::NoteStatesLeftBehind(size_t from, size_t to) const {
-    if (!controller || clips.empty()) {
+    // The clips belong to the controller that the states are counted in once they are bound.
+    if (!controller || clips.size() != controller->States().size()) {
         return;
     }
+    std::vector<size_t> leftBehind;
+    std::set<const Texture*> stillShown;
     for (size_t other = 0; other < clips.size(); ++other) {
-        if (controller->Reaches(from, other) && !controller->Reaches(to, other)) {
-            clips[other]->NotePicturesNotDueAgain();
+        if (MayReach(to, other)) {
+            for (const std::shared_ptr<Texture>& picture : clips[other]->Pictures()) {
+                stillShown.insert(picture.get());
+            }
+        } else if (MayReach(from, other)) {
+            leftBehind.push_back(other);
+        }
+    }
+    for (const size_t other : leftBehind) {
+        for (const std::shared_ptr<Texture>& picture : clips[other]->Pictures()) {
+            if (!stillShown.contains(picture.get())) {
+                picture->NoteNotDueAgain();
+            }
         }
     }
 }

@@ -58,9 +58,12 @@ private:
     void ReadController(const Data& nameOrContent);
     void BindClips();
     void Enter(size_t index);
-    /// The pictures of states that the transitions could reach from `from` and cannot from `to`
-    /// need not stay on the device: a monster that has become a person does not walk as a
-    /// monster again, unless something plays that state.
+    /// Whether the animator may yet enter `other` from `from`: by its transitions, or by Play or
+    /// Restart, which may enter a state that they entered before at any time.
+    bool MayReach(size_t from, size_t other) const;
+    /// The pictures of the states that were in reach from `from` and no longer are from `to` need
+    /// not stay on the device, unless a state still in reach shows them too: a monster that has
+    /// become a person does not walk as a monster again.
     void NoteStatesLeftBehind(size_t from, size_t to) const;
     void ShowState();
     void TakeTransition();
@@ -69,6 +72,8 @@ private:
     AnimatorParameters parameters;
     /// One for each state, once they are bound to the scene.
     std::vector<std::shared_ptr<AnimationClip>> clips;
+    /// For each state, whether Play or Restart entered it.
+    std::vector<bool> isPlayed;
     size_t state = 0;
     double stateTime = 0;
     bool isStateShown = false;

@@ -52,19 +52,24 @@ void AnimatorController::FindWhatReachesWhat() {
     const size_t count = states.size();
     reaches.assign(count, std::vector<bool>(count, false));
     for (size_t from = 0; from < count; ++from) {
-        std::vector<size_t> toVisit{from};
-        reaches[from][from] = true;
+        std::vector<size_t> toVisit;
+        const auto visit = [&](size_t state) {
+            if (!reaches[from][state]) {
+                reaches[from][state] = true;
+                toVisit.push_back(state);
+            }
+        };
+        visit(from);
+        // Those of any state lead from every state alike.
+        for (const Transition& transition : fromAnyState) {
+            visit(transition.Destination());
+        }
         while (!toVisit.empty()) {
             const size_t state = toVisit.back();
             toVisit.pop_back();
-            const auto visit = [&](const Transition& transition) {
-                if (!reaches[from][transition.Destination()]) {
-                    reaches[from][transition.Destination()] = true;
-                    toVisit.push_back(transition.Destination());
-                }
-            };
-            std::ranges::for_each(states[state].transitions, visit);
-            std::ranges::for_each(fromAnyState, visit);
+            for (const Transition& transition : states[state].transitions) {
+                visit(transition.Destination());
+            }
         }
     }
 }

@@ -1,10 +1,14 @@
 #include "engine/animation/keyed_property.h"
 
+#include <algorithm>
+
 #include "engine/animation/material_member.h"
 #include "engine/animation/moment.h"
+#include "engine/core/services.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/value.h"
 
 namespace engine {
@@ -25,15 +29,24 @@ KeyedProperty::KeyedProperty(const Data& entry, const ReadContext& context)
     for (const KeyFrames::Key& key : frames.keys) {
         if (const std::optional<Vec4> read = member.ReadNumbers(key.value)) {
             numbers.push_back(*read);
-        } else if (member.ValueType() == typeid(std::shared_ptr<Sprite>)) {
-            // Loaded now, rather than when it is due, and held while the key is.
-            if (auto sprite = Read<std::shared_ptr<Sprite>>(key.value, context)) {
-                sprites.push_back(std::move(sprite));
-            }
         } else {
             // Checks the value, and loads a picture now rather than when it is due.
             member.Apply(nullptr, {&key.value, 1}, context);
+            if (member.ValueType() == typeid(std::shared_ptr<Sprite>)) {
+                HoldSprite(key.value);
+            }
         }
+    }
+}
+
+void KeyedProperty::HoldSprite(const Data& name) {
+    if (!name.IsScalar()) {
+        return;
+    }
+    // From the cache, where the check above left it; a missing file was logged there.
+    auto sprite = The<Resources>().Load<Sprite>(name.Text());
+    if (sprite && std::ranges::find(sprites, sprite) == sprites.end()) {
+        sprites.push_back(std::move(sprite));
     }
 }
 
@@ -58,14 +71,6 @@ void KeyedProperty::Show(float time, float weight) {
                                  weight < 1 ? Lerp(numbersAtBegin, keyed, weight) : keyed);
     } else if (std::exchange(reachedWhenShown, reached) != reached && reached > 0) {
         bound.member->Apply(bound.object, {&frames.keys[reached - 1].value, 1}, context);
-    }
-}
-
-void KeyedProperty::NotePicturesNotDueAgain() const {
-    for (const std::shared_ptr<Sprite>& sprite : sprites) {
-        if (sprite->texture) {
-            sprite->texture->NoteNotDueAgain();
-        }
     }
 }
 

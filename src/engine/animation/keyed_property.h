@@ -20,12 +20,12 @@ public:
     void Begin();
     /// A `weight` below 1 keeps that much nearer to the value noted by Begin.
     void Show(float time, float weight);
-    /// Tells the pictures of its keys that they are not due again soon, so that the device may
-    /// let them go as soon as they are unseen for a moment.
-    void NotePicturesNotDueAgain() const;
+    /// The sprites that its keys show, as a flip-book's, each once.
+    const std::vector<std::shared_ptr<Sprite>>& Sprites() const { return sprites; }
 
 private:
     bool BindToMaterial(const Data& entry);
+    void HoldSprite(const Data& name);
     BoundMember Resolve() const;
     Vec4 NumbersAt(float time, size_t reachedKeys) const;
 
@@ -39,7 +39,7 @@ private:
     std::vector<Vec4> numbers;
     Vec4 numbersAtBegin{0};
     size_t reachedWhenShown = 0;
-    /// The sprites that its keys show, as a flip-book's.
+    /// Held while the keys are, so that they are loaded once.
     std::vector<std::shared_ptr<Sprite>> sprites;
 };
 

@@ -86,13 +86,13 @@ public:
     std::uint64_t Revision() const { return revision; }
     /// For the graphics device: the texture was drawn into.
     void NoteDrawnInto() const { revision = NewSerial(); }
-    /// For the graphics device: it let the picture go while it was not drawn. A picture that has
-    /// come back since is kept longer the next time.
-    void NoteLeftTheDevice() const { hasLeftTheDevice = true; }
-    bool HasLeftTheDevice() const { return hasLeftTheDevice; }
+    /// For the graphics device: it let the picture go while it was not drawn. Should the picture
+    /// come back, as the frames of a running animation do, it is kept longer the next time.
+    void NoteLeftTheDevice() const { isKeptLonger = true; }
     /// For what shows it, as an animator whose state can no longer come back: it is not due
-    /// again soon, so the device need not keep it longer for having come back before.
-    void NoteNotDueAgain() const { hasLeftTheDevice = false; }
+    /// again soon, so it need not be kept longer for having come back before.
+    void NoteNotDueAgain() const { isKeptLonger = false; }
+    bool IsKeptLonger() const { return isKeptLonger; }
 
     Filter filter = Filter::Linear;
     bool repeats = false;
@@ -105,7 +105,7 @@ private:
     /// What makes the pixels again, while they are still what it makes.
     mutable std::function<Bitmap()> remake;
     mutable bool isForgotten = false;
-    mutable bool hasLeftTheDevice = false;
+    mutable bool isKeptLonger = false;
     /// The part that holds the ink of what was read from a file; none for what was set.
     mutable std::optional<Part> inked;
     bool readsFile = false;

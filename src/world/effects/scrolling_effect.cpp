@@ -19,19 +19,20 @@ void ScrollingEffect::Describe(TypeInfo<ScrollingEffect>& type) {
 
 void ScrollingEffect::OnStart() {
     originPos = Camera::Main()->GetNode().Position().x;
-    // The shader reads the sliding pictures at their finest level alone, which their seam needs:
-    // smaller levels would be kept on the device for nothing.
-    for (const std::shared_ptr<Texture>& picture : {ForegroundNearTexture, ForegroundFarTexture}) {
-        if (picture) {
-            picture->filter = Texture::Filter::Linear;
-        }
-    }
 }
 
 std::shared_ptr<Material> ScrollingEffect::PreparePass() {
     deltaPos = Camera::Main()->GetNode().Position().x - originPos;
     const std::shared_ptr<Material> pass = material();
     if (pass) {
+        // The shader reads the sliding pictures at their finest level alone, as their seam needs,
+        // so smaller levels would be kept on the device for nothing. Set before each is drawn.
+        for (const std::shared_ptr<Texture>& picture :
+             {ForegroundNearTexture, ForegroundFarTexture}) {
+            if (picture && picture->filter == Texture::Filter::Mipmapped) {
+                picture->filter = Texture::Filter::Linear;
+            }
+        }
         pass->SetFloat("_NearOffset", deltaPos * NearSpeed);
         pass->SetFloat("_FarOffset", deltaPos * FarSpeed);
         pass->SetTexture("_ForegroundNearTexture", ForegroundNearTexture);

@@ -353,10 +353,13 @@ TEST_F(Sprites, FromAFileLeaveTheDeviceAfterAWhileUnseenAndComeBackWhole) {
 }
 
 TEST_F(Sprites, OfAnAnimatorsStateThatCannotComeBackLeaveTheDeviceSoon) {
-    for (const char* name : {"Step_0", "Step_1"}) {
-        app.WriteAsset(fmt::format("Sprite/{}.png", name), Bitmap(40, 40, Red).EncodePng());
+    // Two frames of a walk, 40 by 40 in colour, and a wave of 20 by 20.
+    for (const auto& [name, side] : {std::pair{"Step_0", 40}, {"Step_1", 40}, {"Wave", 20}}) {
+        app.WriteAsset(fmt::format("Sprite/{}.png", name), Bitmap(side, side, Red).EncodePng());
         app.WriteAsset(fmt::format("Sprite/{}.svg", name), R"(<svg viewBox="0 0 400 400"/>)");
     }
+    constexpr std::size_t Step = 40 * 40 * 4;
+    constexpr std::size_t Wave = 20 * 20 * 4;
     app.WriteAsset("Animation/Walker.yaml", R"(
 Parameters: {IsResting: false, Change: trigger}
 States:
@@ -369,8 +372,15 @@ States:
   Rest:
     Keys: {SpriteRenderer.Sprite: Sprite/Square}
     Transitions: {To: Walk, When: not IsResting}
+  Wave:
+    Keys: {SpriteRenderer.Sprite: Sprite/Wave}
+    Length: 0.2
+    Transitions: {To: Walk}
   Changed:
     Keys: {SpriteRenderer.Sprite: Sprite/Square}
+    Transitions: {To: Tired, When: IsResting}
+  Tired:
+    Keys: {SpriteRenderer.Sprite: Sprite/Step_1}
 )");
     Show("- {name: Walker, Animator: {Controller: Animation/Walker}, SpriteRenderer: {Size: 4}}");
     const auto walker = app.Get<Animator>("Walker");
@@ -384,12 +394,20 @@ States:
 
     // Each frame of the walk is shown for 40 frames, so both have left and come back by now.
     const std::size_t walking = play(170);
+    // Only Play enters the wave, which may play it again at any time; the second time, it has
+    // come back.
+    for (int wave = 0; wave < 2; ++wave) {
+        walker->Play("Wave");
+        play(50);
+    }
     walker->SetBool("IsResting", true);
-    EXPECT_EQ(play(35), walking) << "a rest that leads back to the walk keeps its frames";
+    EXPECT_EQ(play(35), walking + Wave)
+        << "a rest that leads back to the walk keeps its frames, and the wave that was played";
     walker->SetBool("IsResting", false);
     play(5);
     walker->SetTrigger("Change");
-    EXPECT_EQ(play(35), walking - 2 * 40 * 40 * 4) << "no transition leads back to the walk";
+    EXPECT_EQ(play(35), walking + Wave - Step)
+        << "no transition leads back to the walk; the second step stays for a state in reach";
 }
 
 TEST_F(Sprites, MadeLaterFreeTheirPictureOnceUploadedAndMakeItAgainWhenAsked) {

@@ -177,7 +177,7 @@ void Device::BeginFrame() {
             return idle > IdleFrames;
         if (!texture.CanMakeAgain())
             return false;
-        const bool leaves = idle > (texture.HasLeftTheDevice() ? IdleFrames : BriefIdleFrames);
+        const bool leaves = idle > (texture.IsKeptLonger() ? IdleFrames : BriefIdleFrames);
         if (leaves)
             texture.NoteLeftTheDevice();
         return leaves;

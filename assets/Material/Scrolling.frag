@@ -1,4 +1,5 @@
 // For ScrollingEffect, from back to front: background, regular picture, far and near foreground.
+// Without the first two, the foregrounds lie over what the camera draws.
 uniform float _NearOffset;
 uniform float _FarOffset;
 uniform sampler2D _ForegroundNearTexture;

@@ -77,27 +77,37 @@ TEST_F(ImageEffects, BlurSpreadsTheForegroundByItsRadius) {
     EXPECT_EQ(PartlyCoveredPixels(), 0);
 }
 
-TEST_F(ImageEffects, ScrollingSlidesEachForegroundAtItsOwnSpeed) {
-    ShowThrough(
-        "ScrollingEffect: {ScrollingShader: Material/Scrolling, NearSpeed: 0.1, FarSpeed: 0.05,"
-        " RegularCamera: Layer, BackGroundCamera: Regular}");
-    const auto stripe = [](Pixel color) {
-        Bitmap pixels(20, 1, {0, 0, 0, 0});
-        pixels.At(0, 0) = color;
-        return std::make_shared<Texture>(pixels, Texture::Filter::Nearest);
-    };
-    const auto effect = app.Get<ScrollingEffect>("Camera");
-    effect->ForegroundNearTexture = stripe(Red);
-    effect->ForegroundFarTexture = stripe(Black);
-    Shoot();
-    EXPECT_EQ(At(-9.5f, 0), Red);
+TEST_F(ImageEffects, ScrollingSlidesEachForegroundAtItsOwnSpeedOverTheCamerasOrItsOwnPicture) {
+    const struct {
+        const char* cameras;
+        Pixel middle;
+        Pixel behind;
+    } cases[] = {{", RegularCamera: Layer, BackGroundCamera: Regular", White, Blue},
+                 {"", Green, Green}};
+    for (const auto& [cameras, middle, behind] : cases) {
+        SCOPED_TRACE(cameras);
+        ShowThrough(fmt::format(
+            "ScrollingEffect: {{ScrollingShader: Material/Scrolling, NearSpeed: 0.1, FarSpeed: "
+            "0.05{}}}",
+            cameras));
+        const auto stripe = [](Pixel color) {
+            Bitmap pixels(20, 1, {0, 0, 0, 0});
+            pixels.At(0, 0) = color;
+            return std::make_shared<Texture>(pixels, Texture::Filter::Nearest);
+        };
+        const auto effect = app.Get<ScrollingEffect>("Camera");
+        effect->ForegroundNearTexture = stripe(Red);
+        effect->ForegroundFarTexture = stripe(Black);
+        Shoot();
+        EXPECT_EQ(At(-9.5f, 0), Red);
 
-    app.NodeAt("Camera")->SetX(2);
-    Shoot();
-    EXPECT_EQ(At(6.5f, 0), Red);
-    EXPECT_EQ(At(8.5f, 0), Black);
-    EXPECT_EQ(At(0, 0), White);
-    EXPECT_EQ(At(-9.5f, 0), Blue);
+        app.NodeAt("Camera")->SetX(2);
+        Shoot();
+        EXPECT_EQ(At(6.5f, 0), Red);
+        EXPECT_EQ(At(8.5f, 0), Black);
+        EXPECT_EQ(At(0, 0), middle);
+        EXPECT_EQ(At(-9.5f, 0), behind);
+    }
 }
 
 TEST_F(ImageEffects, MetaBallJoinsDropsThatAreNearAndNothingElse) {

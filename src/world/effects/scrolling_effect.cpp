@@ -37,8 +37,9 @@ std::shared_ptr<Material> ScrollingEffect::PreparePass() {
         pass->SetFloat("_FarOffset", deltaPos * FarSpeed);
         pass->SetTexture("_ForegroundNearTexture", ForegroundNearTexture);
         pass->SetTexture("_ForegroundFarTexture", ForegroundFarTexture);
-        pass->SetTexture("_RegularTexture", RegularCamera->TargetTexture);
-        pass->SetTexture("_BackGroundTexture", BackGroundCamera->TargetTexture);
+        pass->SetTexture("_RegularTexture", RegularCamera ? RegularCamera->TargetTexture : nothing);
+        pass->SetTexture("_BackGroundTexture",
+                         BackGroundCamera ? BackGroundCamera->TargetTexture : nothing);
     }
     return pass;
 }

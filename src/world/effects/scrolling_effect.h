@@ -5,7 +5,8 @@
 namespace world {
 
 /// Gives depth: the regular picture over a background, and before them two pictures that repeat
-/// and slide past as the main camera moves.
+/// and slide past as the main camera moves. Without the two cameras the sliding pictures lie over
+/// what its own camera draws, which then needs no pictures of other cameras.
 class ScrollingEffect final : public PostEffectsBase {
 public:
     static void Describe(TypeInfo<ScrollingEffect>& type);
@@ -29,6 +30,8 @@ public:
 
 private:
     std::shared_ptr<Material> ScrollingEffectMat;
+    /// Stands for the picture of a camera that is not set.
+    std::shared_ptr<Texture> nothing = std::make_shared<Texture>(Bitmap(1, 1));
 };
 
 }  // namespace world

@@ -90,23 +90,26 @@ TEST_F(ImageEffects, ScrollingSlidesEachForegroundAtItsOwnSpeedOverTheCamerasOrI
             "ScrollingEffect: {{ScrollingShader: Material/Scrolling, NearSpeed: 0.1, FarSpeed: "
             "0.05{}}}",
             cameras));
+        // A dot in the lower of two rows, which is the lowest fifth of the view.
         const auto stripe = [](Pixel color) {
-            Bitmap pixels(20, 1, {0, 0, 0, 0});
-            pixels.At(0, 0) = color;
+            Bitmap pixels(20, 2, {0, 0, 0, 0});
+            pixels.At(0, 1) = color;
             return std::make_shared<Texture>(pixels, Texture::Filter::Nearest);
         };
         const auto effect = app.Get<ScrollingEffect>("Camera");
         effect->ForegroundNearTexture = stripe(Red);
         effect->ForegroundFarTexture = stripe(Black);
         Shoot();
-        EXPECT_EQ(At(-9.5f, 0), Red);
+        EXPECT_EQ(At(-9.5f, -4.5f), Red);
+        EXPECT_EQ(At(-9.5f, -3.5f), behind);
+        EXPECT_EQ(At(-9.5f, 0), behind);
 
         app.NodeAt("Camera")->SetX(2);
         Shoot();
-        EXPECT_EQ(At(6.5f, 0), Red);
-        EXPECT_EQ(At(8.5f, 0), Black);
+        EXPECT_EQ(At(6.5f, -4.5f), Red);
+        EXPECT_EQ(At(8.5f, -4.5f), Black);
         EXPECT_EQ(At(0, 0), middle);
-        EXPECT_EQ(At(-9.5f, 0), behind);
+        EXPECT_EQ(At(-9.5f, -4.5f), behind);
     }
 }
 

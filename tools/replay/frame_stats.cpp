@@ -3,13 +3,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace replay {
 
 using engine::FrameCost;
 
 void FrameStats::Add(const FrameCost& cost, const PlayedFrame& played) {
-    costs.push_back(cost);
+    costs.push_back({static_cast<float>(cost.simulation), static_cast<float>(cost.simulationCpu),
+                     static_cast<float>(cost.draw), static_cast<float>(cost.sceneLoad)});
     waitingFrames += played.waiting ? 1 : 0;
     stuckRun = played.stuck ? stuckRun + 1 : 0;
     CountWalk(played);
@@ -42,14 +44,18 @@ void FrameStats::CountWalk(const PlayedFrame& played) {
     }
 }
 
-double FrameStats::Percentile(double FrameCost::*part, double percent) const {
+double FrameStats::Percentile(float Cost::*part, double percent) const {
     if (costs.empty()) {
         return 0;
     }
-    std::vector<FrameCost> sorted = costs;
+    std::vector<float> sorted;
+    sorted.reserve(costs.size());
+    for (const Cost& cost : costs) {
+        sorted.push_back(cost.*part);
+    }
     const auto nth = sorted.begin() + static_cast<size_t>((sorted.size() - 1) * percent / 100);
-    std::ranges::nth_element(sorted, nth, {}, part);
-    return (*nth).*part;
+    std::ranges::nth_element(sorted, nth);
+    return *nth;
 }
 
 std::string FrameStats::Summary() const {
@@ -57,11 +63,11 @@ std::string FrameStats::Summary() const {
         "frames={} sim_p50_us={:.0f} sim_p99_us={:.0f} sim_cpu_p99_us={:.0f} draw_p50_us={:.0f} "
         "draw_p99_us={:.0f} load_max_ms={:.0f} waiting_frames={} pushing_frames={} walk_frames={} "
         "walk_from={}",
-        costs.size(), Percentile(&FrameCost::simulation, 50) * 1e6,
-        Percentile(&FrameCost::simulation, 99) * 1e6,
-        Percentile(&FrameCost::simulationCpu, 99) * 1e6, Percentile(&FrameCost::draw, 50) * 1e6,
-        Percentile(&FrameCost::draw, 99) * 1e6, Percentile(&FrameCost::sceneLoad, 100) * 1e3,
-        waitingFrames, pushingFrames, longestWalk, longestWalkFrom);
+        costs.size(), Percentile(&Cost::simulation, 50) * 1e6,
+        Percentile(&Cost::simulation, 99) * 1e6, Percentile(&Cost::simulationCpu, 99) * 1e6,
+        Percentile(&Cost::draw, 50) * 1e6, Percentile(&Cost::draw, 99) * 1e6,
+        Percentile(&Cost::sceneLoad, 100) * 1e3, waitingFrames, pushingFrames, longestWalk,
+        longestWalkFrom);
 }
 
 }  // namespace replay

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <deque>
 #include <string>
-#include <vector>
 
 #include "engine/core/application.h"
 
@@ -28,16 +28,26 @@ public:
 
     void Add(const engine::FrameCost& cost, const PlayedFrame& played);
 
-    /// The seconds of `part` that `percent` of the frames do not exceed.
-    double Percentile(double engine::FrameCost::*part, double percent) const;
     /// "frames=N sim_p50_us=N ... waiting_frames=N pushing_frames=N walk_frames=N walk_from=N",
     /// the last two being the longest plain walk and the frame that it began in.
     std::string Summary() const;
 
 private:
-    void CountWalk(const PlayedFrame& played);
+    /// A frame's cost in seconds, kept small: the whole game is some 75 000 frames, and what the
+    /// driver keeps for itself is counted in the memory that it measures the game by.
+    struct Cost {
+        float simulation = 0;
+        float simulationCpu = 0;
+        float draw = 0;
+        float sceneLoad = 0;
+    };
 
-    std::vector<engine::FrameCost> costs;
+    void CountWalk(const PlayedFrame& played);
+    /// The seconds of `part` that `percent` of the frames do not exceed.
+    double Percentile(float Cost::*part, double percent) const;
+
+    /// It grows without moving what it holds, which would for a moment hold it twice.
+    std::deque<Cost> costs;
     size_t waitingFrames = 0;
     size_t pushingFrames = 0;
     int stuckRun = 0;

@@ -72,17 +72,27 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
     }
 
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const Surface decoded(isPng ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), SDL_FreeSurface);
+    Surface decoded(isPng ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), SDL_FreeSurface);
     SDL_RWclose(stream);
     if (!decoded)
         throw std::runtime_error(fmt::format("the image is damaged: {}", SDL_GetError()));
 
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0),
-                       SDL_FreeSurface);
-    if (!rgba)
-        throw std::runtime_error(SDL_GetError());
-    Bitmap bitmap(rgba->w, rgba->h);
-    std::copy_n(static_cast<const Pixel*>(rgba->pixels), bitmap.pixels.size(), bitmap.Pixels());
+    // A screenful is 3.6 MB a copy. A picture with transparency comes out of the decoder in our
+    // order already, and one without goes before its copy in our order is made: so no more than
+    // two copies are ever held at once.
+    if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                     SDL_FreeSurface);
+        if (!rgba)
+            throw std::runtime_error(SDL_GetError());
+        decoded = std::move(rgba);
+    }
+    Bitmap bitmap(decoded->w, decoded->h);
+    for (int row = 0; row < bitmap.height; ++row) {
+        const auto* from = static_cast<const std::uint8_t*>(decoded->pixels) + row * decoded->pitch;
+        std::copy_n(reinterpret_cast<const Pixel*>(from), bitmap.width,
+                    bitmap.Pixels() + row * bitmap.width);
+    }
     return bitmap;
 }
 

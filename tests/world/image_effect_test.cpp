@@ -78,18 +78,22 @@ TEST_F(ImageEffects, BlurSpreadsTheForegroundByItsRadius) {
 }
 
 TEST_F(ImageEffects, ScrollingSlidesEachForegroundAtItsOwnSpeedOverTheCamerasOrItsOwnPicture) {
+    // Without the cameras, the foregrounds are laid over what the main camera sees: a square that
+    // is in the middle once the camera has moved.
     const struct {
         const char* cameras;
+        const char* nodes;
         Pixel middle;
         Pixel behind;
-    } cases[] = {{", RegularCamera: Layer, BackGroundCamera: Regular", White, Blue},
-                 {"", Green, Green}};
-    for (const auto& [cameras, middle, behind] : cases) {
+    } cases[] = {{", RegularCamera: Layer, BackGroundCamera: Regular", "", White, Blue},
+                 {"", "- {at: [2, 0], SpriteRenderer: {Sprite: Sprite/Square, Size: [2, 2]}}",
+                  White, Green}};
+    for (const auto& [cameras, nodes, middle, behind] : cases) {
         SCOPED_TRACE(cameras);
-        ShowThrough(fmt::format(
-            "ScrollingEffect: {{ScrollingShader: Material/Scrolling, NearSpeed: 0.1, FarSpeed: "
-            "0.05{}}}",
-            cameras));
+        ShowThrough(fmt::format("ScrollingEffect: {{ScrollingShader: Material/Scrolling, "
+                                "NearSpeed: 0.1, FarSpeed: 0.05{}}}",
+                                cameras),
+                    nodes);
         // A dot in the lower of two rows, which is the lowest fifth of the view.
         const auto stripe = [](Pixel color) {
             Bitmap pixels(20, 2, {0, 0, 0, 0});

@@ -18,7 +18,7 @@ std::shared_ptr<Material> BlendEffect::PreparePass() {
     if (pass) {
         pass->SetFloat("_BlendAmount", BlendAmount);
         pass->SetTexture("_BlendLayerTexture", BlendLayerCamera->TargetTexture);
-        pass->SetTexture("_RegularTexture", RegularCamera ? RegularCamera->TargetTexture : nothing);
+        pass->SetTexture("_RegularTexture", PictureOf(RegularCamera));
     }
     return pass;
 }

@@ -22,8 +22,6 @@ public:
 
 private:
     std::shared_ptr<Material> BlendEffectMat;
-    /// Stands for the regular picture where there is none: the layer lies over what is there.
-    std::shared_ptr<Texture> nothing = std::make_shared<Texture>(Bitmap(1, 1));
 };
 
 }  // namespace world

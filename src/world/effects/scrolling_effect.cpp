@@ -37,9 +37,8 @@ std::shared_ptr<Material> ScrollingEffect::PreparePass() {
         pass->SetFloat("_FarOffset", deltaPos * FarSpeed);
         pass->SetTexture("_ForegroundNearTexture", ForegroundNearTexture);
         pass->SetTexture("_ForegroundFarTexture", ForegroundFarTexture);
-        pass->SetTexture("_RegularTexture", RegularCamera ? RegularCamera->TargetTexture : nothing);
-        pass->SetTexture("_BackGroundTexture",
-                         BackGroundCamera ? BackGroundCamera->TargetTexture : nothing);
+        pass->SetTexture("_RegularTexture", PictureOf(RegularCamera));
+        pass->SetTexture("_BackGroundTexture", PictureOf(BackGroundCamera));
     }
     return pass;
 }

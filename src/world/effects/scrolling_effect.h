@@ -30,8 +30,6 @@ public:
 
 private:
     std::shared_ptr<Material> ScrollingEffectMat;
-    /// Stands for the picture of a camera that is not set.
-    std::shared_ptr<Texture> nothing = std::make_shared<Texture>(Bitmap(1, 1));
 };
 
 }  // namespace world

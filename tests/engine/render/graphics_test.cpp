@@ -1,5 +1,6 @@
 #include "engine/render/graphics.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -33,6 +34,45 @@ TEST_F(GraphicsMemory, GivesThePagesOfFreedPicturesBackWhileSmallerThingsOutlive
     const std::size_t held = ResidentBytes();
     frames.clear();
     EXPECT_GT(held - ResidentBytes(), 15'000'000u);
+}
+
+/// The bytes that the C library has handed out and not had back; none under a sanitizer, whose
+/// allocator keeps its own books.
+long HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return 0;
+#else
+    return static_cast<long>(mallinfo2().uordblks);
+#endif
+}
+
+TEST_F(GraphicsMemory, LetsTheDriversCompilerGoOnceTheProgramsAreMadeAndCompilesAgainLater) {
+    app.WriteAsset("Material/Red.yaml", "{}");
+    app.WriteAsset("Material/Red.frag", "vec4 Shade() { return vec4(1.0, 0.0, 0.0, 1.0); }");
+    app.WriteAsset("Material/Blue.yaml", "{}");
+    app.WriteAsset("Material/Blue.frag", "vec4 Shade() { return vec4(0.0, 0.0, 1.0, 1.0); }");
+    Show("- SpriteRenderer: {Sprite: Sprite/Square, Material: Material/Red}");
+    EXPECT_EQ(At(0, 0), Red);
+    // Past what the first frames free of their own.
+    for (int frame = 0; frame < 5; ++frame)
+        Shoot();
+    const long held = HeapInUse();
+
+    // A second passes with nothing new to compile.
+    for (int frame = 0; frame < 60; ++frame)
+        Shoot();
+    // The software rasteriser's library of built-in functions alone is 6.5 MB.
+    if (held > 0) {
+        EXPECT_GT(held - HeapInUse(), 3'000'000);
+    }
+
+    // The driver makes what its compiler needs again for the next program.
+    Show(R"(
+- SpriteRenderer: {Sprite: Sprite/Square, Material: Material/Red}
+- {at: [3, 0], SpriteRenderer: {Sprite: Sprite/Square, Material: Material/Blue}}
+)");
+    EXPECT_EQ(At(0, 0), Red);
+    EXPECT_EQ(At(3, 0), Blue);
 }
 
 }  // namespace

@@ -184,7 +184,21 @@ void Device::BeginFrame() {
     });
     ++frame;
     programs.DropOrphans();
+    LetTheCompilerGoWhenIdle();
     drawCalls = 0;
+}
+
+void Device::LetTheCompilerGoWhenIdle() {
+    // From the first program that it compiles, the driver keeps what its compiler needs, as its
+    // library of built-in functions, until it is told that it may let go: 6.5 MB on a software
+    // rasteriser. A scene makes nearly all of its programs in its first frames, so the compiler is
+    // let go a second after the last one. One made after that costs a few milliseconds more, as
+    // the driver makes its library again.
+    constexpr long IdleFrames = 60;
+    if (lastCompile && frame - *lastCompile > IdleFrames) {
+        glReleaseShaderCompiler();
+        lastCompile.reset();
+    }
 }
 
 void Device::Finish() {
@@ -295,8 +309,10 @@ const Program* Device::ProgramFor(const Shader& shader, Program::Variant variant
         return nullptr;
     std::unique_ptr<Program>& program = programs.For(shader)[variant.Index()];
     try {
-        if (!program)
+        if (!program) {
+            lastCompile = frame;
             program = std::make_unique<Program>(shader.Source(), variant);
+        }
     } catch (const std::exception& error) {
         base::LogError("{} does not compile: {}", shader.Name(), error.what());
         shader.MarkUnsupported();

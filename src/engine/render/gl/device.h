@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/batcher.h"
@@ -119,6 +120,9 @@ private:
     Choice Choose(const Shader& shader, bool isOpaque, Program::Variant variant, bool isGrained,
                   bool compiles);
     const Program* ProgramFor(const Shader& shader, Program::Variant variant);
+    /// Tells the driver that it may free its compiler's own data, once no program has been made
+    /// for a while.
+    void LetTheCompilerGoWhenIdle();
     /// The material whose value a uniform takes: the batch's own, else the globals, else ours.
     const Material& SourceOf(const std::string& name, const Material* material,
                              const Material* globals) const;
@@ -144,6 +148,8 @@ private:
     Material builtIns;
     ObjectCache<Texture, TextureObject> textures;
     long frame = 0;
+    /// The frame in which a program was last made; none once the compiler has been let go since.
+    std::optional<long> lastCompile;
     ObjectCache<Shader, Programs> programs;
     unsigned vertexArray = 0;
     std::array<unsigned, 2> buffers{};

@@ -53,15 +53,11 @@ TEST_F(GraphicsMemory, LetsTheDriversCompilerGoOnceTheProgramsAreMadeAndCompiles
     app.WriteAsset("Material/Blue.frag", "vec4 Shade() { return vec4(0.0, 0.0, 1.0, 1.0); }");
     Show("- SpriteRenderer: {Sprite: Sprite/Square, Material: Material/Red}");
     EXPECT_EQ(At(0, 0), Red);
-    // Past what the first frames free of their own.
-    for (int frame = 0; frame < 5; ++frame)
-        Shoot();
     const long held = HeapInUse();
 
-    // A second passes with nothing new to compile.
-    for (int frame = 0; frame < 60; ++frame)
-        Shoot();
-    // The software rasteriser's library of built-in functions alone is 6.5 MB.
+    // The next frame lets the compiler go: the software rasteriser's library of built-in
+    // functions alone is 6.5 MB.
+    Shoot();
     if (held > 0) {
         EXPECT_GT(held - HeapInUse(), 3'000'000);
     }

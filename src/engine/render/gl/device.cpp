@@ -184,21 +184,18 @@ void Device::BeginFrame() {
     });
     ++frame;
     programs.DropOrphans();
-    LetTheCompilerGoWhenIdle();
+    LetTheCompilerGo();
     drawCalls = 0;
 }
 
-void Device::LetTheCompilerGoWhenIdle() {
+void Device::LetTheCompilerGo() {
     // From the first program that it compiles, the driver keeps what its compiler needs, as its
     // library of built-in functions, until it is told that it may let go: 6.5 MB on a software
-    // rasteriser. A scene makes nearly all of its programs in its first frames, so the compiler is
-    // let go a second after the last one. One made after that costs a few milliseconds more, as
-    // the driver makes its library again.
-    constexpr long IdleFrames = 60;
-    if (lastCompile && frame - *lastCompile > IdleFrames) {
+    // rasteriser. Let go at the start of the frame after one that made programs, it is not held
+    // while the pictures of a scene's first frames go up. Each frame that makes programs costs a
+    // few milliseconds more, as the driver makes its library again.
+    if (std::exchange(isCompilerHeld, false))
         glReleaseShaderCompiler();
-        lastCompile.reset();
-    }
 }
 
 void Device::Finish() {
@@ -310,7 +307,7 @@ const Program* Device::ProgramFor(const Shader& shader, Program::Variant variant
     std::unique_ptr<Program>& program = programs.For(shader)[variant.Index()];
     try {
         if (!program) {
-            lastCompile = frame;
+            isCompilerHeld = true;
             program = std::make_unique<Program>(shader.Source(), variant);
         }
     } catch (const std::exception& error) {

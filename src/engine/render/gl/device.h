@@ -2,7 +2,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/render/batcher.h"
@@ -120,9 +119,9 @@ private:
     Choice Choose(const Shader& shader, bool isOpaque, Program::Variant variant, bool isGrained,
                   bool compiles);
     const Program* ProgramFor(const Shader& shader, Program::Variant variant);
-    /// Tells the driver that it may free its compiler's own data, once no program has been made
-    /// for a while.
-    void LetTheCompilerGoWhenIdle();
+    /// Tells the driver that it may free its compiler's own data, if a program was made since it
+    /// was last told.
+    void LetTheCompilerGo();
     /// The material whose value a uniform takes: the batch's own, else the globals, else ours.
     const Material& SourceOf(const std::string& name, const Material* material,
                              const Material* globals) const;
@@ -148,8 +147,7 @@ private:
     Material builtIns;
     ObjectCache<Texture, TextureObject> textures;
     long frame = 0;
-    /// The frame in which a program was last made; none once the compiler has been let go since.
-    std::optional<long> lastCompile;
+    bool isCompilerHeld = false;  ///< a program was made since the compiler was last let go
     ObjectCache<Shader, Programs> programs;
     unsigned vertexArray = 0;
     std::array<unsigned, 2> buffers{};

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/scene/resources.h"
 #include "picture.h"
 
 namespace engine {
@@ -36,14 +37,15 @@ TEST_F(GraphicsMemory, GivesThePagesOfFreedPicturesBackWhileSmallerThingsOutlive
     EXPECT_GT(held - ResidentBytes(), 15'000'000u);
 }
 
-/// The bytes that the C library has handed out and not had back; none under a sanitizer, whose
-/// allocator keeps its own books.
-long HeapInUse() {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    return 0;
+constexpr bool IsHeapCounted = false;  // the sanitizer's allocator keeps its own books
 #else
-    return static_cast<long>(mallinfo2().uordblks);
+constexpr bool IsHeapCounted = true;
 #endif
+
+/// The bytes that the C library has handed out and not had back.
+long HeapInUse() {
+    return IsHeapCounted ? static_cast<long>(mallinfo2().uordblks) : 0;
 }
 
 TEST_F(GraphicsMemory, LetsTheDriversCompilerGoOnceTheProgramsAreMadeAndCompilesAgainLater) {
@@ -53,16 +55,21 @@ TEST_F(GraphicsMemory, LetsTheDriversCompilerGoOnceTheProgramsAreMadeAndCompiles
     app.WriteAsset("Material/Blue.frag", "vec4 Shade() { return vec4(0.0, 0.0, 1.0, 1.0); }");
     Show("- SpriteRenderer: {Sprite: Sprite/Square, Material: Material/Red}");
     EXPECT_EQ(At(0, 0), Red);
-    const long held = HeapInUse();
+    // Past what a scene's first frames free of their own.
+    for (int frame = 0; frame < 5; ++frame)
+        Shoot();
 
-    // The next frame lets the compiler go: the software rasteriser's library of built-in
-    // functions alone is 6.5 MB.
+    // A program made between frames, as where a material asks whether its shader compiles, holds
+    // the compiler until the next frame begins.
+    ASSERT_TRUE(The<Graphics>().Compiles(*The<Resources>().Load<Shader>("Material/Blue")));
+    const long held = HeapInUse();
     Shoot();
-    if (held > 0) {
+    if (IsHeapCounted) {
+        // The software rasteriser's library of built-in functions alone is 6.5 MiB.
         EXPECT_GT(held - HeapInUse(), 3'000'000);
     }
 
-    // The driver makes what its compiler needs again for the next program.
+    // Drawn with a program made after the compiler was let go.
     Show(R"(
 - SpriteRenderer: {Sprite: Sprite/Square, Material: Material/Red}
 - {at: [3, 0], SpriteRenderer: {Sprite: Sprite/Square, Material: Material/Blue}}

@@ -190,10 +190,11 @@ void Device::BeginFrame() {
 
 void Device::LetTheCompilerGo() {
     // From the first program that it compiles, the driver keeps what its compiler needs, as its
-    // library of built-in functions, until it is told that it may let go: 6.5 MB on a software
-    // rasteriser. Let go at the start of the frame after one that made programs, it is not held
-    // while the pictures of a scene's first frames go up. Each frame that makes programs costs a
-    // few milliseconds more, as the driver makes its library again.
+    // library of built-in functions, until it is told that it may let go: 6.5 MiB on a software
+    // rasteriser. It is let go at the start of the frame after one that made programs, so that it
+    // is not held while the pictures of the frames that follow go up, as a scene's do. Each frame
+    // that makes programs after the first costs a few milliseconds more, as the driver makes its
+    // library again.
     if (std::exchange(isCompilerHeld, false))
         glReleaseShaderCompiler();
 }

@@ -73,7 +73,8 @@ public:
     bool ReadsMainTexture(const Shader& shader);
 
     /// Frees what belongs to textures and shaders that are gone, and to textures that were not
-    /// drawn for a while and can be made again; resets the count of calls.
+    /// drawn for a while and can be made again; lets the driver's compiler go after a frame that
+    /// made programs; resets the count of calls.
     void BeginFrame();
     /// Waits until all is drawn.
     void Finish();
